@@ -20,7 +20,7 @@ WORK_RATE = 2 * RATE  # Keeps saws and distortion from aliasing.
 WORK_PEAK_DB = -18  # Leaves room to add layers up and filter them.
 CEILING_DB = -7  # Several effects at once must fit on top of the music.
 EAR = "highpass 120 treble 4 2000"  # Roughly how much each frequency counts towards loudness.
-TIDY_ENDS = "highpass 25 reverse silence 1 1s -58d fade h 0.012 reverse"
+TIDY_ENDS = "highpass 25 reverse silence 1 1s -76d fade h 0.02 reverse"
 
 
 @dataclass
