@@ -1,0 +1,140 @@
+#include "runtime/canvas.h"
+
+namespace td {
+namespace {
+
+float narrow(double value) { return static_cast<float>(value); }
+DrawList::Point point(Vec2 v) { return {narrow(v.x), narrow(v.y)}; }
+DrawList::Rect rect(const Box& box) { return {narrow(box.left), narrow(box.top), narrow(box.right), narrow(box.bottom)}; }
+std::uint32_t size_of(const auto& container) { return static_cast<std::uint32_t>(container.size()); }
+
+DrawList::Paint paint(Colour colour, double alpha) {
+    return {colour, static_cast<std::uint8_t>(whole(clamp01(alpha) * 255 + 0.5))};
+}
+
+DrawList::Vertex vertex(const Corner& corner) { return {point(corner.at), paint(corner.colour, corner.alpha)}; }
+
+std::uint8_t wrap_frame(Pic picture, int frame) {
+    const int frames = info(picture).frames;
+    return static_cast<std::uint8_t>((frame % frames + frames) % frames);
+}
+
+}  // namespace
+
+Canvas::Scope::Scope(Canvas& canvas, const DrawList::Space& space) : canvas_(canvas), outer_(canvas.space_) {
+    canvas_.list_.spaces.push_back(space);
+    canvas_.use_space(size_of(canvas_.list_.spaces) - 1);
+}
+
+Canvas::Scope::~Scope() { canvas_.use_space(outer_); }
+
+Canvas::Canvas(DrawList& list, const Affine& room_to_screen) : list_(list) {
+    list_.clear();
+    list_.spaces.push_back({room_to_screen, std::nullopt});
+    use_space(0);
+}
+
+void Canvas::use_space(std::uint32_t index) {
+    space_ = index;
+    list_.commands.emplace_back(DrawList::UseSpace{index});
+}
+
+Canvas::Scope Canvas::on_screen() { return {*this, {Affine{}, list_.spaces[space_].clip}}; }
+
+Canvas::Scope Canvas::transformed(const Affine& transform) {
+    const DrawList::Space& outer = list_.spaces[space_];
+    return {*this, {outer.to_screen * transform, outer.clip}};
+}
+
+Canvas::Scope Canvas::clipped(const Box& box) {
+    const Affine& to_screen = list_.spaces[space_].to_screen;
+    return {*this, {to_screen, Box::spanning(to_screen({box.left, box.top}), to_screen({box.right, box.bottom}))}};
+}
+
+void Canvas::sprite(Pic picture, Vec2 at, const SpriteStyle& style) {
+    if (picture == no_picture || style.alpha <= 0) return;
+    add({picture, wrap_frame(picture, style.frame), style.blend, paint(style.tint, style.alpha), point(at),
+         point({style.scale.x, style.scale.y}), narrow(style.angle)});
+}
+
+void Canvas::sprite_part(Pic picture, const Box& part, Vec2 at, const SpriteStyle& style) {
+    const PictureInfo& size = info(picture);
+    const Box shown{std::max(part.left, 0.0), std::max(part.top, 0.0), std::min(part.right, size.width),
+                    std::min(part.bottom, size.height)};
+    if (shown.width() <= 0 || shown.height() <= 0) return;
+
+    const auto place = [&](double x, double y) {
+        return at + Vec2{(x - part.left) * style.scale.x, (y - part.top) * style.scale.y};
+    };
+    patch(picture, shown,
+          {place(shown.left, shown.top), place(shown.right, shown.top), place(shown.right, shown.bottom),
+           place(shown.left, shown.bottom)},
+          style);
+}
+
+void Canvas::sprite_quad(Pic picture, const std::array<Vec2, 4>& corners, const SpriteStyle& style) {
+    patch(picture, {0, 0, info(picture).width, info(picture).height}, corners, style);
+}
+
+void Canvas::patch(Pic picture, const Box& part, const std::array<Vec2, 4>& corners, const SpriteStyle& style) {
+    if (picture == no_picture || style.alpha <= 0) return;
+    list_.commands.emplace_back(
+        DrawList::Patch{picture, wrap_frame(picture, style.frame), rect(part), size_of(list_.vertices)});
+    for (const Vec2 at : corners) list_.vertices.push_back(vertex({at, style.tint, style.alpha}));
+}
+
+void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {
+    if (text.empty() || style.alpha <= 0) return;
+
+    const std::uint32_t first = size_of(list_.characters);
+    if (style.wrap > 0) {
+        list_.characters += wrap_text(style.font, text, style.wrap);
+    } else {
+        list_.characters += text;
+    }
+    const std::string_view shown = std::string_view(list_.characters).substr(first);
+
+    Vec2 scale{style.scale.x, style.scale.y};
+    if (style.fit > 0) {
+        const double width = text_width(style.font, shown) * std::abs(scale.x);
+        if (width > style.fit) scale = scale * (style.fit / width);
+    }
+    const double spacing = style.spacing > 0 ? style.spacing : font_size(style.font).line_height;
+    list_.commands.emplace_back(DrawList::Text{first, size_of(shown), style.font, style.align, style.anchor,
+                                               paint(style.colour, style.alpha), point(at), point(scale),
+                                               narrow(style.angle), narrow(spacing)});
+}
+
+void Canvas::rectangle(const Box& box, const ShapeStyle& style) {
+    if (style.alpha <= 0) return;
+    const Box upright = Box::spanning({box.left, box.top}, {box.right, box.bottom});
+    const double radius = std::min({style.corner, upright.width() / 2, upright.height() / 2});
+    list_.commands.emplace_back(
+        DrawList::RoundBox{rect(upright), narrow(radius), narrow(style.stroke), paint(style.colour, style.alpha)});
+}
+
+void Canvas::circle(Vec2 centre, double radius, const ShapeStyle& style) {
+    rectangle(Box::around(centre, radius, radius), {style.colour, style.alpha, style.stroke, std::abs(radius)});
+}
+
+void Canvas::line(Vec2 from, Vec2 to, double width, Colour colour, double alpha) {
+    line(Corner{from, colour, alpha}, Corner{to, colour, alpha}, width);
+}
+
+void Canvas::line(const Corner& from, const Corner& to, double width) {
+    if (from.alpha <= 0 && to.alpha <= 0) return;
+    list_.commands.emplace_back(DrawList::Line{vertex(from), vertex(to), narrow(width)});
+}
+
+void Canvas::fan(std::span<const Corner> corners) { triangles(corners, true); }
+void Canvas::strip(std::span<const Corner> corners) { triangles(corners, false); }
+
+void Canvas::triangles(std::span<const Corner> corners, bool share_first) {
+    const std::uint32_t first = size_of(list_.vertices);
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        for (const std::size_t k : {share_first ? 0 : i - 2, i - 1, i}) list_.vertices.push_back(vertex(corners[k]));
+    }
+    list_.commands.emplace_back(DrawList::Triangles{first, size_of(list_.vertices) - first});
+}
+
+}  // namespace td

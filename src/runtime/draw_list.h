@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "runtime/colour.h"
+#include "runtime/picture.h"
+#include "runtime/text.h"
+
+namespace td {
+
+enum class Blend : std::uint8_t { normal, additive };
+enum class Align : std::uint8_t { left, centre, right };
+enum class Anchor : std::uint8_t { top, middle, bottom };
+
+/// What one tick looks like: plain commands in painting order. The game writes it through a `Canvas`, and the
+/// platform shows it, or nobody does. It keeps its memory from tick to tick.
+struct DrawList {
+    struct Point {
+        float x, y;
+    };
+    struct Rect {
+        float left, top, right, bottom;
+    };
+    struct Paint {
+        Colour colour;
+        std::uint8_t alpha;
+    };
+    struct Vertex {
+        Point at;
+        Paint paint;
+    };
+
+    /// A picture, scaled and turned about its origin. `frame` is one that the picture has.
+    struct Sprite {
+        Pic picture;
+        std::uint8_t frame;
+        Blend blend;
+        Paint paint;
+        Point at;
+        Point scale;
+        float angle;
+    };
+    /// A part of a picture, stretched onto four corners: `vertices[first]` is the top left, the rest go clockwise.
+    struct Patch {
+        Pic picture;
+        std::uint8_t frame;
+        Rect part;
+        std::uint32_t first;
+    };
+    /// A rectangle with rounded corners (a circle, at the extreme), filled, or outlined when `stroke` is above 0.
+    struct RoundBox {
+        Rect rect;
+        float radius;
+        float stroke;
+        Paint paint;
+    };
+    struct Line {
+        Vertex from, to;
+        float width;
+    };
+    /// `count` entries of `vertices`, three to a triangle.
+    struct Triangles {
+        std::uint32_t first, count;
+    };
+    /// `length` bytes of `characters`. Lines are `spacing` font pixels apart, and the last is `line_height` tall.
+    struct Text {
+        std::uint32_t first, length;
+        Font font;
+        Align align;
+        Anchor anchor;
+        Paint paint;
+        Point at;
+        Point scale;
+        float angle;
+        float spacing;
+    };
+    /// Later commands lie in `spaces[index]`.
+    struct UseSpace {
+        std::uint32_t index;
+    };
+
+    struct Space {
+        Affine to_screen;
+        std::optional<Box> clip;  ///< On the design screen.
+    };
+
+    using Command = std::variant<Sprite, Patch, RoundBox, Line, Triangles, Text, UseSpace>;
+
+    Colour background = colours::black;
+    std::vector<Command> commands;
+    std::vector<Vertex> vertices;
+    std::vector<Space> spaces;
+    std::string characters;
+
+    void clear() {
+        commands.clear();
+        vertices.clear();
+        spaces.clear();
+        characters.clear();
+    }
+};
+
+}  // namespace td
