@@ -5,7 +5,9 @@ namespace {
 
 float narrow(double value) { return static_cast<float>(value); }
 DrawList::Point point(Vec2 v) { return {narrow(v.x), narrow(v.y)}; }
-DrawList::Rect rect(const Box& box) { return {narrow(box.left), narrow(box.top), narrow(box.right), narrow(box.bottom)}; }
+DrawList::Rect rect(const Box& box) {
+    return {narrow(box.left), narrow(box.top), narrow(box.right), narrow(box.bottom)};
+}
 std::uint32_t size_of(const auto& container) { return static_cast<std::uint32_t>(container.size()); }
 
 DrawList::Paint paint(Colour colour, double alpha) {

@@ -79,7 +79,7 @@ public:
     static bool from_value(const Value& value, Vec2& point);
 
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     static bool from_value(const Value& value, Enum& field) {
         static_assert(std::is_same_v<std::underlying_type_t<Enum>, int>, "a saved enum is declared `: int`");
         int number = 0;

@@ -111,8 +111,7 @@ class Handle {
 public:
     Handle() = default;
     template <class U>
-        requires std::derived_from<U, T>
-    Handle(const U& instance) : id_(instance.id()) {}
+    requires std::derived_from<U, T> Handle(const U& instance) : id_(instance.id()) {}
 
     T* get() const { return static_cast<T*>(find_by_id(id_)); }
     explicit operator bool() const { return find_by_id(id_) != nullptr; }

@@ -132,7 +132,9 @@ TEST_F(Runtime, OpacityIsClampedWhenDrawing) {
 }
 
 TEST_F(Runtime, TextSurvivesBadBytesAndWrapsBeforeItOverflows) {
-    EXPECT_EQ(character_count("高\xE5\xA1" "a\xFF"), 5);
+    EXPECT_EQ(character_count("高\xE5\xA1"
+                              "a\xFF"),
+              5);
     EXPECT_EQ(first_characters("高塔对决", 2), "高塔");
     EXPECT_EQ(wrap_text(Font::t_font, "高塔对决，高\n塔", 40), "高塔\n对决，\n高\n塔");
     EXPECT_EQ(number_text(-0.0) + ' ' + number_text(12.345678), "0 12.35");
