@@ -3,6 +3,7 @@
 namespace td {
 
 void sys_level::grant_free_show() {}
+void sys_level::grant_free_skip() {}
 void sys_level::forget_boost() {}
 void sys_level::snap_to_board() {}
 
