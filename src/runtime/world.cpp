@@ -126,7 +126,7 @@ void World::follow_with_view() {
 
 void World::draw() {
     draw_order_.clear();
-    for (std::size_t age = 0; age < by_age_.size(); ++age) draw_order_.push_back({by_age_[age]->depth, age});
+    for (std::size_t age = 0; age < by_age_.size(); ++age) draw_order_.push_back({-by_age_[age]->depth, age});
     if (!std::is_sorted(draw_order_.begin(), draw_order_.end())) std::sort(draw_order_.begin(), draw_order_.end());
 
     Canvas canvas(draw_list_, view.to_screen());

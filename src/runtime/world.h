@@ -122,7 +122,7 @@ private:
         std::uint32_t generation = 0;
     };
     struct DrawTurn {
-        double depth;
+        double nearness;
         std::size_t age;
         friend auto operator<=>(const DrawTurn&, const DrawTurn&) = default;
     };
