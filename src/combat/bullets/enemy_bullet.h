@@ -1,0 +1,55 @@
+#pragma once
+
+#include "runtime/instance.h"
+
+namespace td {
+
+class enemy;
+
+/// What an enemy's bullet does besides its damage. From `ebu_sun` on they are the giants' own.
+enum EnemyBulletKind : int {
+    ebu_plain,
+    ebu_ice,
+    ebu_shield,
+    ebu_poison,
+    ebu_jam,
+    ebu_burn,
+    ebu_freeze,
+    ebu_burst,
+    ebu_blind,
+    ebu_ammo_drain = 10,
+    ebu_gun_break = 21,
+    ebu_sun = 57,
+    ebu_pillar_up,
+    ebu_orb,
+    ebu_wave = 61,
+    ebu_wave_aim,
+    ebu_pillar_down,
+};
+
+/// A bullet on the enemy's side. It only flies; the hero finds out for itself when one touches it.
+class ob_bu2 final : public Instance {
+public:
+    enum Toughness : int { cancellable, uncancellable, unswallowable };
+
+    EnemyBulletKind type = ebu_plain;
+    bool pp = false;  ///< Live: it is removed once off screen.
+    double atk = 1;
+    double rsp = 0;      ///< Speed, in pixels a tick at full game speed.
+    bool stype = false;  ///< A fragment that falls, with `rsp` as its vertical speed
+    double dir = 0;      ///< and this as its drift.
+    int bln = 0;         ///< Drops of blood that its hit sheds.
+    Handle<enemy> myid;  ///< The giant that a sun orb belongs to.
+
+    Toughness sp_cc_flag = cancellable;
+    bool undestroy = false;    ///< It survives touching the hero,
+    double hit_time = 0;       ///< and can hurt again after this many ticks,
+    double hit_time_step = 0;  ///< counted from here.
+
+    void on_create() override;
+};
+
+/// A live enemy bullet at the usual speed.
+ob_bu2& fire_bu_e(Vec2 at, double heading);
+
+}  // namespace td

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/colour.h"
+#include "runtime/picture.h"
+
+namespace td {
+
+class Canvas;
+class system;
+
+/// An unknown boss has stand-in pictures.
+Pic boss_head(int boss_id);
+Pic boss_body(int boss_id);
+/// The treasure that a boss may drop.
+int get_boss_item(int boss_id);
+
+// There are three resistance kinds. A shot of kind k does double against kind k + 1 and half against k + 2.
+int s_get_boss_res(int boss_id);
+int s_get_gunres(int gun_id);
+
+/// Draws up a new run's bosses and their resistances.
+void s_get_boss_id_ini(system& run);
+/// The strip of the next ten bosses, around `y` on the design screen.
+void s_draw_bossline(Canvas& canvas, double y, double alpha);
+/// Reports a boss's life to the boss bar.
+void boss_event(double hp, Colour colour);
+
+}  // namespace td

@@ -1,0 +1,38 @@
+#include "combat/enemy/enemy.h"
+
+#include "runtime/world.h"
+
+namespace td {
+
+void enemy::fields(Fields&) {}
+
+void enemy::on_create() {}
+
+void enemy::big_boss_set(int) {}
+
+void enemy::enemy_gun_setup() {}
+
+void enemy::disarm() {}
+
+void enemy::fire_e(int) {}
+
+void enemy::exclaim(const char*) const {}
+
+void enemy::on_hero_missed() {}
+
+void enemy::on_hero_fired() {}
+
+void enemy::on_hero_jumped() {}
+
+void enemy::on_hero_hurt() {}
+
+void enemy::on_bullet_made(ob_bu2&) {}
+
+void enemy::on_bullet_ready(ob_bu2&) {}
+
+enemy* living_enemy() {
+    enemy* const foe = find<enemy>();
+    return foe != nullptr && foe->alive() ? foe : nullptr;
+}
+
+}  // namespace td

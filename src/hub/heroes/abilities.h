@@ -1,0 +1,35 @@
+#pragma once
+
+namespace td {
+
+class player;
+
+inline constexpr int abilities_per_hero = 4;
+inline constexpr int top_ability_level = 20;
+
+/// The stored level.
+int s_get_ability(int ability);
+void s_set_ability(int ability, int level);
+double s_getAbilityValue(int ability, int level);
+/// A hero's price class.
+int get_hero_ability_type(int hero_id);
+/// The stars it costs to go up from `level`.
+double s_getAbilityCost(int price_class, int level);
+
+enum class RunAbility { block, critical, critical_damage, luck };
+/// The value in force, treasures included; 0 outside a run.
+double get_sp_ability(RunAbility kind);
+
+/// Applies a new hero's abilities to its stats.
+void player_ability_ini(player& hero);
+/// Runs the skill with which a hero (not necessarily this one) starts a run.
+void player_ability_skill(player& hero, int hero_id);
+
+/// Which outfit pieces the player has chosen to see.
+struct ShownPieces {
+    bool show_head = true;
+    bool show_body = true;
+};
+ShownPieces set_show_type();
+
+}  // namespace td

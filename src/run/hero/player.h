@@ -1,0 +1,157 @@
+#pragma once
+
+#include <array>
+
+#include "run/catalogue.h"
+#include "run/fighter.h"
+#include "run/shooter.h"
+
+namespace td {
+
+class o_jj;
+
+/// Where a share of a stat comes from. The stat in force is the sum over all six.
+enum Source : int { src_hero, src_gun, src_outfit, src_spare, src_gain, src_item, source_count };
+using Stat = std::array<double, source_count>;
+
+/// The running state of treasures and sets: the indices of `player::item_sp`.
+enum ItemState : int {
+    isp_regen_timer,
+    isp_regen_gap,
+    isp_streak,
+    isp_unhurt,
+    isp_charge,
+    isp_spare,
+    isp_block_decay,
+    isp_heart_decay,
+    isp_wolf_gain,
+    isp_wolf_cap,
+    isp_doll,
+    isp_soul,
+    item_state_count,
+};
+
+/// The hero. It always stands at the same height while the tower scrolls beneath it; its life, attack, ammunition and
+/// gold are in the value slots. It is switched off, and so absent, during a pause. Its handlers are spread over this
+/// folder by concern, and what it carries is worked out in run/loadout.
+class player final : public Fighter, public Shooter {
+public:
+    enum Phase : int { phase_walk_in, phase_fight, phase_climb };
+    enum Side : int { side_right = 2, side_left = 3 };
+
+    static constexpr double location_x = 150;   ///< How far from the side a fighter stands.
+    static constexpr double location_y = 1000;  ///< The floor line.
+
+    /// The reticle of the sure-shot set.
+    struct LockOn {
+        bool active = false;
+        Vec2 reticle;
+        double spread = 0;
+        Vec2 drift = screen_centre;  ///< Where the reticle is heading.
+    };
+
+    player() : Shooter(static_cast<Actor&>(*this)) {}
+
+    // Where it is and what it is doing.
+    Phase pp = phase_walk_in;
+    Side mode = side_left;
+    int now = 0;             ///< The index of the ledge it stands on.
+    int jump = 0;            ///< Jumps made since it left the ground.
+    bool fly = false;        ///< It floats rather than jumps.
+    bool boss_time = false;  ///< It stands in the final arena.
+
+    // Who it is.
+    int hero_id = hero_cube;
+    std::array<double, 4> ability{};  ///< What each of its abilities is worth at its level.
+    Pic hero_sprb = no_picture;       ///< Its own body and head, under any outfit.
+    Pic hero_sprh = no_picture;
+    double bs = 0.5;          ///< The scale of the body's picture, on top of the hero's own.
+    double hs = 0.5;          ///< The same for the head.
+    double bs_breath = 0.03;  ///< How deeply it breathes.
+    Colour ccx2;              ///< The body's tint.
+    bool no_draw_bar = false;
+
+    // Stats by source, and their sums.
+    Stat p_patk{};     ///< Attack.
+    Stat p_asp{};      ///< Reload speed.
+    Stat p_gunlen{};   ///< Perception.
+    Stat p_angle{};    ///< Sweep speed.
+    Stat p_num{};      ///< Ammunition capacity.
+    Stat p_pjump{20};  ///< Jump speed.
+    Stat p_jumpnum{};  ///< Jumps in the air.
+    double r_asp = 0;
+    double r_gunlen = 0;
+    double r_angle = 0;
+    double jumpv = 0;
+    double jumpnum = 0;
+
+    // Stats that only abilities give.
+    double p_block = 0;       ///< Block chance, in percent.
+    double p_crtical = 0;     ///< Critical chance, in percent.
+    double p_crticalhit = 0;  ///< Extra critical damage, in percent.
+    double p_getgold = 0;     ///< Gold at each event wheel.
+    double p_scale = 0;       ///< Shrinks the hero.
+    double p_lucky = 0;
+
+    // Its two guns. The id of the one in hand is `Game::g_gunid`.
+    std::array<int, 2> com_gun{gun::starter, gun::starter};
+    std::array<double, 2> com_gun_num{};  ///< The ammunition put away with each.
+    int gun_no = 0;                       ///< Which is in hand.
+    int base_gunid = gun::starter;        ///< What it falls back on when a gun runs dry.
+    double nofire = 0;                    ///< The reload counter: 10 after a shot, and `loaded` once announced.
+    static constexpr double loaded = -1;
+    int absorb = 0;                  ///< Shots of the succubus heart since it last stole life.
+    bool change_wepon_flag = false;  ///< It has taken its first random gun.
+    LockOn lock;
+    int skip = -1;  ///< The finger that drags the reticle, or -1.
+
+    // What it owns.
+    Levels db_gun{};
+    Levels db_out{};
+    ItemCounts db_item{};
+    std::array<double, item_state_count> item_sp{};
+    std::array<bool, 100> outre{};   ///< The sets whose reward this run has had.
+    std::array<double, 162> shop{};  ///< What it has bought, for the play log.
+    std::array<double, 2> rune{};    ///< Ticks until each rune grows back, or `ring_standing`.
+    Handle<o_jj> wawa;               ///< The puppeteer's puppet.
+    double hit_reduce = 0;           ///< The share of damage that the merged puppet takes.
+
+    // Countdowns and gauges.
+    double supertime = 0;     ///< Ticks of slow motion left,
+    double supertimeMAX = 1;  ///< out of these.
+    double avoidtime = 0;     ///< Ticks of a dodge left.
+    double avoidtt = 0;       ///< The size of the dodge bubble.
+    double limit_time = 0;    ///< Ticks for which set bonuses are suspended.
+    double death_time = 0;    ///< The reaper's marks.
+    double destory_time = 0;  ///< The wear on its outfit.
+    Timer shake;              ///< Shakes the view while it runs.
+
+    bool dodging() const { return avoidtime > 0; }
+    bool in_slow_motion() const { return supertime > 0; }
+    /// Whether the devil set's rage is on.
+    bool raging() const;
+    int other_gun() const { return com_gun[1 - gun_no]; }
+
+    void fields(Fields& f);
+    void on_create() override;
+
+    /// Creates the next floor's enemy across from the hero.
+    void create_enemy();
+    /// Sends the hero up from a won floor, or clears the run at the last.
+    void change_enemy();
+
+    void changeGun();
+    /// Spends one shot's ammunition.
+    void s_reduce_num(int gun_id);
+    enum class Spend { one_shot, nothing };
+    /// Throws the gun in hand away if it is empty.
+    void s_drop_gun(Spend spend);
+    /// With the medium's set, lets a discarded gun fight on as a spirit.
+    void s_player_summon(int gun_id, double ammo, double heading, double speed);
+    /// Starts slow motion.
+    void s_do_supertime();
+    /// Decides what happens when life has run out.
+    void CheckPlayerIsDie();
+};
+
+}  // namespace td

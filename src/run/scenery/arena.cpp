@@ -1,0 +1,7 @@
+#include "run/scenery/arena.h"
+
+namespace td {
+
+void sys_boss::fields(Fields&) {}
+
+}  // namespace td

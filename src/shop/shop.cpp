@@ -1,0 +1,9 @@
+#include "shop/shop.h"
+
+namespace td {
+
+void sys_choose::on_create() {}
+
+void reset_shop_state() {}
+
+}  // namespace td
