@@ -24,6 +24,19 @@ public:
     void on_create() override;
 };
 
+enum CoinReason {
+    coins_kill = 1,
+    coins_boss,
+    coins_air_kill,
+    coins_coin_bullet,
+    coins_gold_body_hit,
+    coins_daily_kill,
+    coins_gold_head_hit,
+};
+
+/// Shakes coins out of the enemy: as many as the reason is worth on this floor.
+void s_out_coin(const enemy& foe, CoinReason reason);
+
 /// Pops a coin up that will bounce on `floor_line`.
 o_gold& c_gold(Vec2 at, double floor_line);
 

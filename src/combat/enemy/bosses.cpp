@@ -1,5 +1,7 @@
 #include "combat/enemy/bosses.h"
 
+#include "run/controller.h"
+
 namespace td {
 
 Pic boss_head(int) { return {}; }
@@ -16,6 +18,13 @@ void s_get_boss_id_ini(system&) {}
 
 void s_draw_bossline(Canvas&, double, double) {}
 
-void boss_event(double, Colour) {}
+void boss_event(double hp, Colour colour) {
+    system* const run = find<system>();
+    if (run == nullptr || run->pp >= system::phase_result) return;
+    run->pp = system::phase_boss_bar;
+    run->bosshp = hp;
+    run->hpcc = colour;
+    run->atime3 = hp > 0 ? 3 * pi : 0;
+}
 
 }  // namespace td

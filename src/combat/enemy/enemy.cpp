@@ -18,6 +18,12 @@ void enemy::fire_e(int) {}
 
 void enemy::exclaim(const char*) const {}
 
+bool enemy::reflect(const o_bu&) { return false; }
+
+void enemy::on_hit() {}
+
+void enemy::on_head_hit() {}
+
 void enemy::on_hero_missed() {}
 
 void enemy::on_hero_fired() {}

@@ -35,6 +35,7 @@ public:
     double max_xuli = 0;       ///< The devil fish's charge.
     double shotangle = 0;      ///< The gun's angle as drawn.
     double crazy_time = 0;     ///< The rage meter, which head hits fill.
+    bool crazy_pp = false;     ///< It is raging.
     double atk_ob = 0;         ///< Attack drained from the hero.
     bool player_fire = false;  ///< The hero fired in this tick.
 
@@ -61,6 +62,13 @@ public:
 
     // The moments at which its affixes answer.
 
+    /// One of the hero's bullets has touched it. Says whether it sent that one back; the caller removes the bullet.
+    bool reflect(const o_bu& bullet);
+    /// A hit is about to do damage, to head or body.
+    void on_hit();
+    /// Follows `on_hit` for a hit to the head.
+    void on_head_hit();
+    /// Fires the extra shots that go before the counter-shot for a miss; the missing bullet calls for that one itself.
     void on_hero_missed();
     void on_hero_fired();
     void on_hero_jumped();
