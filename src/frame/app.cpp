@@ -1,0 +1,96 @@
+#include "frame/app.h"
+
+#include "build_settings.h"
+#include "frame/dialog.h"
+#include "frame/slots.h"
+#include "runtime/canvas.h"
+
+namespace td {
+namespace {
+
+constexpr int tutorial_steps = 12;
+
+void clear_shop_save() {
+    auto& saved = game().g_shop_save;
+    saved.fill(-1);
+    saved[18] = saved[19] = 0;  // The purchase levels of guns and outfits.
+}
+
+}  // namespace
+
+void sys_ALL::on_create() {
+    lasting = true;
+    game().app = this;
+    world().random = Random(devices().clock.milliseconds());
+
+    create<sys_ban>();
+    reset_run_slots();
+    clear_shop_save();
+    read_settings();
+    apply_window_size();
+    mailbox_timer.set(6000);
+}
+
+void sys_ALL::read_settings() {
+    game().g_guide = stored_int("g_guide", 0, 0, tutorial_steps);
+    game().g_hero = stored_int("g_hero", 0, 0, hero_max - 1);
+
+    control_mode = SC_INI_R("control_mode", 1) != 0;
+    hit_ef = static_cast<FlashStrength>(stored_int("hit_ef", flash_low, flash_high, flash_off));
+    off_fps = SC_INI_R("off_fps", 1) != 0;
+    config_alpha = SC_INI_R("config_alpha", 0) == 1;
+    music_gain = clamp01(SC_INI_R("music_gain", 0.9));
+    sound_gain = clamp01(SC_INI_R("sound_gain", 0.8));
+    window_size = static_cast<WindowSize>(whole(SC_INI_R("window_size", window_medium)));
+}
+
+void sys_ALL::apply_window_size() const {
+    switch (window_size) {
+        case window_large: return devices().host.set_window_size(720, 1280);
+        case window_medium: return devices().host.set_window_size(540, 960);
+        case window_small: return devices().host.set_window_size(360, 640);
+    }
+}
+
+void sys_ALL::run_timers() {
+    if (shake_timer.tick() && !boss_time) view().left = view().top = 0;
+    mailbox_timer.tick();
+}
+
+void sys_ALL::on_press() {}
+
+void sys_ALL::step() {
+    if (shake_timer.running() && !boss_time) shake_view();
+    for (int* cool_down : {&get_center_time, &get_high, &get_high2, &get_high3, &get_high_ad}) {
+        if (*cool_down >= 0) --*cool_down;
+    }
+}
+
+void sys_ALL::shake_view() const {
+    const double reach = shake_timer.left() > 5 ? 10 : 2;
+    view().left = random_real(-reach, reach);
+    view().top = random_real(-reach, reach);
+}
+
+void sys_ALL::draw_overlay(Canvas& canvas) {
+    if (off_fps) return;
+    const Host::FrameRates rates = devices().host.frame_rates();
+    const TextStyle style{.align = Align::left, .scale = 0.5};
+    canvas.text("帧:" + number_text(std::round(rates.shown)), {10, 200}, style);
+    canvas.text("实际帧:" + number_text(std::round(rates.possible)), {10, 230}, style);
+}
+
+void sys_ALL::on_game_end() { devices().host.g_exit("1", 1); }
+
+void game_to_end() {
+    if (exists<par_ui>()) return;
+    if (QD_exit(release_channel)) return devices().host.g_exit("退出游戏", 0);
+    s_call_info(info_confirm, "是否直接退出游戏？");
+}
+
+bool QD_exit(int channel) {
+    constexpr std::array with_own_dialog{2, 3, 6, 8, 10, 14};
+    return std::ranges::count(with_own_dialog, channel) > 0;
+}
+
+}  // namespace td

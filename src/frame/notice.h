@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "frame/buttons.h"
+#include "frame/fading_panel.h"
+#include "frame/screen.h"
+
+namespace td {
+
+enum NoticeType : int {
+    notice_news,  ///< The update notes, under their title on a tall board.
+    notice_text,  ///< A text in the middle of a flatter board.
+};
+
+/// A board for texts too long for a box. It asks nothing, and closes with its button or the back key.
+class ui_notice final : public par_ui {
+public:
+    ui_notice(NoticeType kind, std::string message) : type(kind), text(std::move(message)) {}
+
+    const NoticeType type;
+    const std::string text;
+
+    void on_create() override;
+    void step() override;
+    void draw(Canvas& canvas) override;
+
+private:
+    void draw_news(Canvas& canvas) const;
+    void draw_plain_text(Canvas& canvas) const;
+    void draw_star_grid(Canvas& canvas) const;
+
+    FadingPanel panel_{FadingPanel::content_then_panel};
+    Buttons buttons_;
+    int level = 0;  ///< How many boxes were open beneath it; one more blocks it.
+    int age_ = 0;
+};
+
+ui_notice& s_call_notice(NoticeType type, std::string text);
+
+}  // namespace td
