@@ -3,31 +3,16 @@
 #include <array>
 #include <string>
 
+#include "frame/dialog.h"
 #include "frame/game.h"
 #include "online/configuration.h"
 #include "runtime/timer.h"
 
 namespace td {
 
-/// The callback numbers of the boxes that name `net` as their owner.
-enum NetCallback : int {
-    back_register = 9,
-    back_post_score = 10,
-    back_post_time = 11,
-    back_post_arcade = 14,
-    back_revive = 15,
-    back_continue = 17,
-    back_abandon = 18,
-    back_settle = 19,
-    back_quit = 20,
-    back_ad_revive = 21,
-    back_ad_extra_stars = 30,
-    back_ad_free_gold = 31,
-};
-
 /// The online controller: the one object that talks to the score server and the league server. It lives as long as
 /// the app, which also makes it the owner of the boxes whose answers must outlive a run.
-class net final : public Instance, public Configuration {
+class net final : public Instance, public DialogOwner, public Configuration {
 public:
     std::string d_name;    ///< The player's name, as the server knows it.
     std::string d_net_id;  ///< The player's id and only credential. Empty until a registration is accepted.
