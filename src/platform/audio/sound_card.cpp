@@ -1,0 +1,51 @@
+#include "platform/audio/sound_card.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+namespace td {
+
+SoundCard::SoundCard(ALCdevice* device, std::vector<ALCint> attributes) : device_(device) {
+    if (device_ == nullptr) return;
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    context_ = alcCreateContext(device_, attributes.data());
+    alcMakeContextCurrent(context_);
+}
+
+SoundCard::~SoundCard() {
+    if (context_ != nullptr) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+    }
+    if (device_ != nullptr) alcCloseDevice(device_);
+}
+
+double SoundCard::seconds() const {
+    ALCint64SOFT nanoseconds = 0;
+    if (works()) alcGetInteger64vSOFT(device_, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+    return static_cast<double>(nanoseconds) * 1e-9;
+}
+
+ALuint make_source() {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    // The last resampler is the finest. The usual one dulls the treble wherever the card's rate is not ours.
+    alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1);
+    return source;
+}
+
+ALint source_value(ALuint source, ALenum property) {
+    ALint value = 0;
+    alGetSourcei(source, property, &value);
+    return value;
+}
+
+bool is_sounding(ALuint source) { return source_value(source, AL_SOURCE_STATE) == AL_PLAYING; }
+
+void fill_buffer(ALuint buffer, std::span<const StereoFrame> frames) {
+    alBufferData(buffer, AL_FORMAT_STEREO16, frames.data(), static_cast<ALsizei>(frames.size_bytes()),
+                 frames_per_second);
+}
+
+}  // namespace td

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <span>
+#include <vector>
+
+#include "platform/audio/wave_file.h"
+
+namespace td {
+
+/// An OpenAL device, set up to pass the baked stereo through as it is, with a limiter against clipping. Sources and
+/// buffers made while it is open go with it.
+class SoundCard {
+public:
+    /// Takes over `device`, which is null where there is none. `attributes` are added to our own.
+    SoundCard(ALCdevice* device, std::vector<ALCint> attributes);
+    SoundCard(const SoundCard&) = delete;
+    SoundCard& operator=(const SoundCard&) = delete;
+    ~SoundCard();
+
+    bool works() const { return context_ != nullptr; }
+    /// How much the card has played since it was opened.
+    double seconds() const;
+
+private:
+    ALCdevice* device_;
+    ALCcontext* context_ = nullptr;
+};
+
+/// A source whose channels go straight to the speakers, without being placed in a room.
+ALuint make_source();
+ALint source_value(ALuint source, ALenum property);
+bool is_sounding(ALuint source);
+void fill_buffer(ALuint buffer, std::span<const StereoFrame> frames);
+
+}  // namespace td
