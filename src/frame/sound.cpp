@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "frame/game.h"
+#include "frame/app.h"
+#include "frame/ids.h"
 
 namespace td {
 namespace {
@@ -20,7 +21,7 @@ void play_varied(Sound sound, double lowest_pitch, double spread) {
 
 /// A gun that speaks with the sounds of another, at pitches of its own.
 struct BorrowedVoice {
-    int gun;
+    int gun_id;
     Sound shot;
     double shot_pitch;
     Sound reload;
@@ -29,20 +30,20 @@ struct BorrowedVoice {
 
 // clang-format off
 constexpr auto borrowed_voices = std::to_array<BorrowedVoice>({
-    {19, shot_viper,    2.0, reload_viper,    2.0},
-    {20, shot_marksman, 1.1, reload_marksman, 1.1},
-    {21, shot_crystal,  1.2, reload_crystal,  1.2},
-    {24, shot_eraser,   1.0, reload_eraser,   1.0},
-    {37, shot_charged,  0.5, reload_charged,  1.5},
-    {40, shot_aurora,   2.0, reload_aurora,   2.0},
-    {41, shot_fang,     2.0, reload_fang,     2.0},
-    {42, shot_gaze,     1.0, reload_gaze,     1.0},
-    {43, shot_laser,    2.0, reload_laser,    2.0},
-    {44, shot_dragon,   0.8, reload_dragon,   1.8},
-    {45, shot_crystal,  2.0, reload_crystal,  2.0},
-    {46, shot_rotary,   2.0, reload_rotary,   2.0},
-    {47, shot_void,     2.0, reload_void,     2.0},
-    {48, shot_gaze,     3.0, reload_gaze,     3.0},
+    {gun::green_snake,        shot_viper,    2.0, reload_viper,    2.0},
+    {gun::red_eye,            shot_marksman, 1.1, reload_marksman, 1.1},
+    {gun::deep_frost,         shot_crystal,  1.2, reload_crystal,  1.2},
+    {gun::eraser,             shot_eraser,   1.0, reload_eraser,   1.0},
+    {gun::devil_fish,         shot_charged,  0.5, reload_charged,  1.5},
+    {gun::aurora_heart,       shot_aurora,   2.0, reload_aurora,   2.0},
+    {gun::demon_blood_fang,   shot_fang,     2.0, reload_fang,     2.0},
+    {gun::future_eye,         shot_gaze,     1.0, reload_gaze,     1.0},
+    {gun::laser_ray,          shot_laser,    2.0, reload_laser,    2.0},
+    {gun::demon_dragon_eye,   shot_dragon,   0.8, reload_dragon,   1.8},
+    {gun::ricochet,           shot_crystal,  2.0, reload_crystal,  2.0},
+    {gun::machine_revolution, shot_rotary,   2.0, reload_rotary,   2.0},
+    {gun::void_black_hole,    shot_void,     2.0, reload_void,     2.0},
+    {gun::succubus_heart,     shot_gaze,     3.0, reload_gaze,     3.0},
 });
 // clang-format on
 
@@ -51,7 +52,7 @@ constexpr double own_reload_pitch = 1.4;
 constexpr double gun_pitch_spread = 0.2;
 
 const BorrowedVoice* borrowed_voice(int gun_id) {
-    const auto found = std::ranges::find(borrowed_voices, gun_id, &BorrowedVoice::gun);
+    const auto found = std::ranges::find(borrowed_voices, gun_id, &BorrowedVoice::gun_id);
     return found != borrowed_voices.end() ? &*found : nullptr;
 }
 

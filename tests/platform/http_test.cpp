@@ -97,7 +97,8 @@ TEST(Http, WhateverIsNotAWholeAnswerFailsAndBringsNoBody) {
     const std::string gone = OneReplyServer().url;
     CurlHttp http({.answer_bytes = 1000});
 
-    for (const std::string& url : std::initializer_list<std::string>{half.url, huge.url, endless.url, babbling.url, gone, "file:///etc/passwd", ""}) {
+    for (const std::string& url : std::initializer_list<std::string>{half.url, huge.url, endless.url, babbling.url,
+                                                                     gone, "file:///etc/passwd", ""}) {
         const RequestId id = http.send(get(url));
         const HttpAnswer answer = next_answer(http);
         EXPECT_EQ(std::tie(answer.id, answer.complete, answer.body), std::tuple(id, false, "")) << url;

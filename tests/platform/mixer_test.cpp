@@ -31,7 +31,9 @@ Signal score_of(std::span<const Sound> sounds, std::int64_t first, std::size_t l
     return sum;
 }
 
-float peak(std::span<const float> signal) { return std::abs(std::ranges::max(signal, {}, [](float s) { return std::abs(s); })); }
+float peak(std::span<const float> signal) {
+    return std::abs(std::ranges::max(signal, {}, [](float s) { return std::abs(s); }));
+}
 
 /// The worst sample's error, at whichever small delay of the limiter fits best.
 float departure(const Signal& heard, const Signal& expected) {
@@ -60,7 +62,8 @@ protected:
         return left;
     }
 
-    Signal hear(int ticks, const std::function<void()>& each_tick = [] {}) {
+    Signal hear(
+        int ticks, const std::function<void()>& each_tick = [] {}) {
         Signal heard;
         for (; ticks > 0; --ticks) {
             each_tick();

@@ -32,7 +32,8 @@ void LoopDeck::seek(Sound sound, std::int64_t frame) {
 void LoopDeck::update() {
     if (loops_.empty()) return;
     if (rearranged_) return restart_together();
-    if (std::ranges::all_of(loops_, [](const auto& entry) { return is_sounding(entry.second.source); })) return top_up();
+    if (std::ranges::all_of(loops_, [](const auto& entry) { return is_sounding(entry.second.source); }))
+        return top_up();
 
     clock_ = queue_start_ + blocks_ahead * block_frames;  // They ran dry: go on from where they fell silent.
     restart_together();
