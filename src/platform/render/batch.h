@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/sdl.h"
+#include "runtime/draw_list.h"
+
+namespace td {
+
+using Paint = DrawList::Paint;
+using Quad = std::array<Vec2, 4>;  ///< Clockwise from the top left.
+
+constexpr Vec2 widen(DrawList::Point point) { return {point.x, point.y}; }
+constexpr Box widen(const DrawList::Rect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+constexpr Quad corners_of(const Box& box, const Affine& transform) {
+    return {transform({box.left, box.top}), transform({box.right, box.top}), transform({box.right, box.bottom}),
+            transform({box.left, box.bottom})};
+}
+
+/// How many times as large a transform makes things, along the axis it stretches most.
+inline double magnification(const Affine& transform) {
+    return std::max(length(transform.x_axis), length(transform.y_axis));
+}
+
+/// A rectangle of a texture, in shares of its size.
+struct Region {
+    SDL_Texture* texture = nullptr;
+    Box box;
+};
+
+/// Gathers triangles, in pixels, and hands them to SDL in one call for as long as texture and blending stay the same.
+class Batch {
+public:
+    explicit Batch(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    void picture(const Region& region, const Quad& corners, Paint paint, Blend blend = Blend::normal);
+
+    /// Starts an untextured shape. Its triangles number its vertices from 0.
+    void begin_shape();
+    void vertex(Vec2 at, Paint paint, Vec2 texel = {});
+    void triangle(int a, int b, int c) { indices_.insert(indices_.end(), {first_ + a, first_ + b, first_ + c}); }
+    void quad(int a, int b, int c, int d) { triangle(a, b, c), triangle(a, c, d); }
+
+    /// Must come before any change to the clipping, or to a texture that is in use.
+    void flush();
+
+private:
+    void begin(SDL_Texture* texture, Blend blend);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    Blend blend_ = Blend::normal;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    int first_ = 0;
+};
+
+}  // namespace td

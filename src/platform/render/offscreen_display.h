@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/render/renderer.h"
+
+namespace td {
+
+/// The real renderer without a window, for screenshots, tests and benchmarks. It needs no display.
+class OffscreenDisplay {
+public:
+    OffscreenDisplay(int width, int height, const std::filesystem::path& asset_folder);
+
+    Typefaces& typefaces() { return typefaces_; }
+    Renderer& renderer() { return renderer_; }
+    SDL_Renderer* sdl() { return sdl_.get(); }
+
+    /// What has been drawn: three bytes to a pixel, red first.
+    Owned<SDL_Surface> capture();
+    Colour pixel(int x, int y);
+    void save_png(const std::filesystem::path& file);
+
+private:
+    SdlVideo video_{"offscreen"};
+    Owned<SDL_Window> window_;
+    Owned<SDL_Renderer> sdl_;
+    Typefaces typefaces_;
+    Renderer renderer_;
+};
+
+}  // namespace td

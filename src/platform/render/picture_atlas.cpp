@@ -1,0 +1,95 @@
+#include "platform/render/picture_atlas.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <fstream>
+#include <unordered_map>
+
+namespace td {
+namespace {
+
+void require_file(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) throw std::runtime_error("missing asset: " + file.string());
+}
+
+}  // namespace
+
+PictureAtlas::PictureAtlas(SDL_Renderer* renderer, const std::filesystem::path& folder) : renderer_(renderer) {
+    for (const PictureInfo& picture : all_pictures()) pictures_.emplace_back(picture.frames);
+    read_index(folder);
+
+    for (const Page& page : pages_) require_file(page.file);
+    for (std::size_t picture = 1; picture < pictures_.size(); ++picture) {
+        for (Copies& copies : pictures_[picture]) {
+            if (copies.empty()) throw std::runtime_error("missing picture: " + std::string(all_pictures()[picture].name));
+            std::ranges::sort(copies, {}, &Copy::scale);
+        }
+    }
+}
+
+// tools/bake/atlas/main.cpp describes the index.
+void PictureAtlas::read_index(const std::filesystem::path& folder) {
+    std::unordered_map<std::string_view, std::size_t> by_name;
+    for (std::size_t i = 0; i < pictures_.size(); ++i) by_name[all_pictures()[i].name] = i;
+
+    require_file(folder / "index.txt");
+    std::ifstream index(folder / "index.txt");
+    for (std::string kind, name; index >> kind >> name;) {
+        if (kind == "page") {
+            Page& page = pages_.emplace_back();
+            page.file = folder / name;
+            index >> page.width >> page.height;
+            continue;
+        }
+        std::size_t frame = 0;
+        double scale = 0, left = 0, top = 0, width = 0, height = 0;
+        index >> frame >> scale >> left >> top >> width >> height;
+        const auto known = by_name.find(name);
+        if (pages_.empty() || known == by_name.end() || frame >= pictures_[known->second].size()) continue;
+
+        const Page& page = pages_.back();
+        const Box box{left / page.width, top / page.height, (left + width) / page.width, (top + height) / page.height};
+        pictures_[known->second][frame].push_back({scale, pages_.size() - 1, box});
+    }
+}
+
+Region PictureAtlas::find(Pic picture, int frame, double scale) {
+    constexpr double rounding = 1.001;
+    const Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
+    const Copy& copy = *std::find_if(copies.begin(), copies.end() - 1,
+                                     [&](const Copy& candidate) { return candidate.scale * rounding >= scale; });
+    Page& page = pages_[copy.page];
+    page.last_seen = frame_number_;
+    if (!page.texture) load(page);
+    return {page.texture.get(), copy.box};
+}
+
+void PictureAtlas::load(Page& page) {
+    make_room(page.bytes());
+    const std::string failure = "can't load " + page.file.string();
+    const auto pixels = own(IMG_Load(page.file.c_str()), failure);
+    page.texture = own(SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h),
+                       failure);
+    SDL_UpdateTexture(page.texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
+}
+
+void PictureAtlas::make_room(std::size_t bytes) {
+    // The last frame's pages are spared too: this frame is about to ask for most of them again.
+    const long recent = frame_number_ - 1;
+    while (loaded_bytes() + bytes > budget_bytes) {
+        Page& stalest = *std::ranges::min_element(pages_, {}, [&](const Page& page) {
+            return page.texture ? page.last_seen : recent;
+        });
+        if (!stalest.texture || stalest.last_seen >= recent) return;
+        stalest.texture.reset();
+    }
+}
+
+std::size_t PictureAtlas::loaded_bytes() const {
+    std::size_t bytes = 0;
+    for (const Page& page : pages_) bytes += page.texture ? page.bytes() : 0;
+    return bytes;
+}
+
+}  // namespace td

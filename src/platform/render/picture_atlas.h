@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/render/batch.h"
+
+namespace td {
+
+/// The baked pictures. SDL has no mipmaps, so each frame comes in several sizes and the one to draw is picked here.
+/// All of them together would take far too much memory: a page is loaded when it is first drawn, and the pages that
+/// have gone longest unseen give way to it.
+class PictureAtlas {
+public:
+    /// Reads only the index. Throws if a picture or a page is missing.
+    PictureAtlas(SDL_Renderer* renderer, const std::filesystem::path& folder);
+
+    /// The smallest copy that is no smaller than `scale` times the design size, or else the largest there is.
+    Region find(Pic picture, int frame, double scale);
+    /// Pages found before this may be unloaded from now on.
+    void begin_frame() { ++frame_number_; }
+
+    std::size_t loaded_bytes() const;
+    static constexpr std::size_t budget_bytes = 56 << 20;  ///< Exceeded only when a single frame shows more.
+
+private:
+    struct Page {
+        std::filesystem::path file;
+        int width = 0;
+        int height = 0;
+        Owned<SDL_Texture> texture;
+        long last_seen = 0;
+
+        std::size_t bytes() const { return std::size_t{4} * width * height; }
+    };
+    struct Copy {
+        double scale;
+        std::size_t page;
+        Box box;
+    };
+    using Copies = std::vector<Copy>;  ///< Smallest first.
+
+    void read_index(const std::filesystem::path& folder);
+    void load(Page& page);
+    void make_room(std::size_t bytes);
+
+    SDL_Renderer* renderer_;
+    std::vector<Page> pages_;
+    std::vector<std::vector<Copies>> pictures_;  ///< By picture, then by frame.
+    long frame_number_ = 0;
+};
+
+}  // namespace td

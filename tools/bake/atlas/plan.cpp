@@ -1,0 +1,139 @@
+#include "plan.h"
+
+#include <fmt/core.h>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace td::bake {
+namespace {
+
+constexpr double smallest_scale = 1.0 / 16;
+constexpr int smallest_side = 8;
+constexpr int dense_copy_side = 512;      ///< Up to here, a zoomed picture is also baked for a 2x display.
+constexpr int largest_area = 2'900'000;   ///< No enlarged copy takes more than about 11 MiB.
+constexpr int page_side = 1024;           ///< Small enough to load between two frames.
+constexpr int shared_area = 160'000;      ///< A larger copy has a page to itself, and is loaded only for itself.
+constexpr int swarm_side = 128;
+constexpr int swarm_page_side = 2048;
+constexpr std::string_view swarm = "swarm";
+
+double root_number(std::string_view svg, std::string_view attribute, double otherwise) {
+    svg.remove_prefix(std::min(svg.find("<svg"), svg.size()));
+    const std::string_view root = svg.substr(0, svg.find('>'));
+    const std::string opening = fmt::format(" {}=\"", attribute);
+    const std::size_t at = root.find(opening);
+    return at == std::string_view::npos ? otherwise : std::strtod(root.data() + at + opening.size(), nullptr);
+}
+
+Drawing read_drawing(const std::filesystem::path& path) {
+    const std::string svg = (std::ostringstream() << std::ifstream(path).rdbuf()).str();
+    const std::string frame = path.stem().extension();
+    return {path,
+            svg,
+            path.stem().stem(),
+            frame.empty() ? 0 : std::stoi(frame.substr(1)),
+            root_number(svg, "width", 1),
+            root_number(svg, "height", 1),
+            root_number(svg, "data-zoom", 1)};
+}
+
+int longest_side(Size size) { return std::max(size.width, size.height); }
+int area(Size size) { return size.width * size.height; }
+Size with_padding(Size size) { return {size.width + 2 * padding, size.height + 2 * padding}; }
+
+bool is_worth_baking(const Copy& copy) {
+    if (copy.scale < 1) return longest_side(copy.size) >= smallest_side;
+    if (copy.scale > std::max(copy.drawing->zoom, 2.0)) return longest_side(copy.size) <= dense_copy_side;
+    return copy.scale == 1 || area(copy.size) <= largest_area;
+}
+
+std::vector<Copy> copies_of(const Drawing& drawing) {
+    std::vector<Copy> copies;
+    for (double scale = smallest_scale; scale <= 2 * drawing.zoom; scale *= 2) {
+        const auto scaled = [&](double side) { return static_cast<int>(std::ceil(side * scale)); };
+        const Copy copy{&drawing, scale, {scaled(drawing.width), scaled(drawing.height)}};
+        if (is_worth_baking(copy)) copies.push_back(copy);
+    }
+    return copies;
+}
+
+/// Copies that are on screen together share pages. Bullets, coins and particles come by the hundred, in any order and
+/// at every size, so all their small copies share one page and one batch; the rest go by folder and scale.
+std::string group_of(const Copy& copy) {
+    const std::string folder = copy.drawing->path.parent_path().filename();
+    if ((folder == "combat" || folder == "effects") && longest_side(copy.size) <= swarm_side) return std::string(swarm);
+    if (area(copy.size) > shared_area || longest_side(with_padding(copy.size)) > page_side) return copy.file_name();
+    return fmt::format("{} {}", folder, std::max(copy.scale, 0.25));
+}
+
+/// Moves as many of `waiting` as fit onto a new page.
+Page fill_page(std::vector<Copy>& waiting, int side) {
+    std::vector<stbrp_rect> places;
+    for (const Copy& copy : waiting) {
+        const Size size = with_padding(copy.size);
+        places.push_back({.id = 0, .w = size.width, .h = size.height, .x = 0, .y = 0, .was_packed = 0});
+        side = std::max(side, longest_side(size));
+    }
+    stbrp_context packer;
+    std::vector<stbrp_node> nodes(side);
+    stbrp_init_target(&packer, side, side, nodes.data(), side);
+    stbrp_pack_rects(&packer, places.data(), static_cast<int>(places.size()));
+
+    Page page;
+    std::vector<Copy> left_over;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const stbrp_rect& place = places[i];
+        if (place.was_packed) {
+            page.copies.push_back({waiting[i].drawing, waiting[i].scale, waiting[i].size, place.x, place.y});
+            page.size = {std::max(page.size.width, place.x + place.w), std::max(page.size.height, place.y + place.h)};
+        } else {
+            left_over.push_back(waiting[i]);
+        }
+    }
+    waiting = std::move(left_over);
+    return page;
+}
+
+std::string digest(const std::string& text) { return fmt::format("{:016x}", std::hash<std::string>{}(text)); }
+
+}  // namespace
+
+std::string Copy::file_name() const {
+    return fmt::format("{}.{}-{}-{}.png", drawing->picture, drawing->frame, scale, digest(drawing->svg));
+}
+
+std::string Page::file_name() const {
+    std::string contents;
+    for (const Copy& copy : copies) contents += fmt::format("{} {} {}\n", copy.file_name(), copy.left, copy.top);
+    return digest(contents) + ".png";
+}
+
+std::vector<Drawing> read_drawings(const std::filesystem::path& art) {
+    std::vector<Drawing> drawings;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(art)) {
+        if (entry.path().extension() == ".svg") drawings.push_back(read_drawing(entry.path()));
+    }
+    std::ranges::sort(drawings, {}, &Drawing::path);
+    return drawings;
+}
+
+std::vector<Page> plan_pages(const std::vector<Drawing>& drawings) {
+    std::map<std::string, std::vector<Copy>> groups;
+    for (const Drawing& drawing : drawings) {
+        for (const Copy& copy : copies_of(drawing)) groups[group_of(copy)].push_back(copy);
+    }
+    std::vector<Page> pages;
+    for (auto& [group, waiting] : groups) {
+        while (!waiting.empty()) pages.push_back(fill_page(waiting, group == swarm ? swarm_page_side : page_side));
+    }
+    return pages;
+}
+
+}  // namespace td::bake
