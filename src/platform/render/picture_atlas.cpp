@@ -21,7 +21,8 @@ PictureAtlas::PictureAtlas(SDL_Renderer* renderer, const std::filesystem::path& 
     for (const Page& page : pages_) require_file(page.file);
     for (std::size_t picture = 1; picture < pictures_.size(); ++picture) {
         for (Copies& copies : pictures_[picture]) {
-            if (copies.empty()) throw std::runtime_error("missing picture: " + std::string(all_pictures()[picture].name));
+            if (copies.empty())
+                throw std::runtime_error("missing picture: " + std::string(all_pictures()[picture].name));
             std::ranges::sort(copies, {}, &Copy::scale);
         }
     }
@@ -68,8 +69,8 @@ void PictureAtlas::load(Page& page) {
     make_room(page.bytes());
     const std::string failure = "can't load " + page.file.string();
     const auto pixels = own(IMG_Load(page.file.c_str()), failure);
-    page.texture = own(SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h),
-                       failure);
+    page.texture = own(
+        SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h), failure);
     SDL_UpdateTexture(page.texture.get(), nullptr, pixels->pixels, pixels->pitch);
     SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
 }
@@ -78,9 +79,8 @@ void PictureAtlas::make_room(std::size_t bytes) {
     // The last frame's pages are spared too: this frame is about to ask for most of them again.
     const long recent = frame_number_ - 1;
     while (loaded_bytes() + bytes > budget_bytes) {
-        Page& stalest = *std::ranges::min_element(pages_, {}, [&](const Page& page) {
-            return page.texture ? page.last_seen : recent;
-        });
+        Page& stalest = *std::ranges::min_element(
+            pages_, {}, [&](const Page& page) { return page.texture ? page.last_seen : recent; });
         if (!stalest.texture || stalest.last_seen >= recent) return;
         stalest.texture.reset();
     }

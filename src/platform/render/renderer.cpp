@@ -44,8 +44,8 @@ void Renderer::draw(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(sdl_, &width, &height);
     const Box area = letterbox(width, height);
-    screen_to_pixels_ =
-        Affine::onto({screen_width, screen_height}, {area.left, area.top}, {area.right, area.top}, {area.left, area.bottom});
+    screen_to_pixels_ = Affine::onto({screen_width, screen_height}, {area.left, area.top}, {area.right, area.top},
+                                     {area.left, area.bottom});
     pictures_.begin_frame();
 
     const bool has_bars = area.width() < width || area.height() < height;
@@ -55,7 +55,8 @@ void Renderer::draw(const DrawList& list) {
     clip_ = pixels_of(screen_box, screen_to_pixels_);
     SDL_RenderSetClipRect(sdl_, &clip_);
     if (has_bars) {
-        SDL_SetRenderDrawColor(sdl_, list.background.red, list.background.green, list.background.blue, SDL_ALPHA_OPAQUE);
+        SDL_SetRenderDrawColor(sdl_, list.background.red, list.background.green, list.background.blue,
+                               SDL_ALPHA_OPAQUE);
         SDL_RenderFillRect(sdl_, &clip_);
     }
     draw_on_top(list);

@@ -91,7 +91,8 @@ void add_round_box(Batch& batch, const DrawList::RoundBox& box, const Affine& to
     if (box.stroke > 0) {
         const Profile stroke(box.stroke / pixel);
         const double core = stroke.core * pixel;
-        const Contour contours[] = {{-core - pixel, 0}, {-core, stroke.opacity}, {core, stroke.opacity}, {core + pixel, 0}};
+        const Contour contours[] = {
+            {-core - pixel, 0}, {-core, stroke.opacity}, {core, stroke.opacity}, {core + pixel, 0}};
         add_contours(batch, box, contours, to_pixels);
     } else if (box.radius > 0) {
         const Box rect = widen(box.rect);

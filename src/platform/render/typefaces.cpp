@@ -54,7 +54,8 @@ void swell_to_outline(FT_Glyph& glyph, int em_pixels) {
 GlyphImage to_image(FT_Glyph& glyph) {
     if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) != 0) return {};
     const FT_BitmapGlyphRec& drawn = *reinterpret_cast<FT_BitmapGlyph>(glyph);
-    GlyphImage image{drawn.left, -drawn.top, static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows), {}};
+    GlyphImage image{
+        drawn.left, -drawn.top, static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows), {}};
     for (std::ptrdiff_t y = 0; y < image.height; ++y) {
         const unsigned char* const row = drawn.bitmap.buffer + y * drawn.bitmap.pitch;
         image.coverage.insert(image.coverage.end(), row, row + image.width);

@@ -23,7 +23,8 @@ struct GlyphImage {
 enum class GlyphLayer : std::uint8_t { outline, fill };
 
 /// The game's fonts: measures characters for the game, and draws them for the renderer at any size. Advances don't
-/// depend on that size, so a text is laid out alike in every window. What the display face lacks comes from the plain one.
+/// depend on that size, so a text is laid out alike in every window. What the display face lacks comes from the plain
+/// one.
 class Typefaces final : public Glyphs {
 public:
     /// Throws if a font is missing.

@@ -43,10 +43,10 @@ Image Image::render(std::string_view svg, Size size) {
     rsvg_handle_get_intrinsic_size_in_pixels(drawing.get(), &canvas.width, &canvas.height);
 
     Image image(size);
-    const auto surface = owned(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels_.data()),
-                                            CAIRO_FORMAT_ARGB32, size.width, size.height, size.width * 4),
-        cairo_surface_destroy);
+    const auto surface =
+        owned(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels_.data()),
+                                                  CAIRO_FORMAT_ARGB32, size.width, size.height, size.width * 4),
+              cairo_surface_destroy);
     const auto context = owned(cairo_create(surface.get()), cairo_destroy);
     cairo_scale(context.get(), size.width / canvas.width, size.height / canvas.height);
     if (!rsvg_handle_render_document(drawing.get(), context.get(), &canvas, &error)) {

@@ -16,10 +16,10 @@ namespace {
 
 constexpr double smallest_scale = 1.0 / 16;
 constexpr int smallest_side = 8;
-constexpr int dense_copy_side = 512;      ///< Up to here, a zoomed picture is also baked for a 2x display.
-constexpr int largest_area = 2'900'000;   ///< No enlarged copy takes more than about 11 MiB.
-constexpr int page_side = 1024;           ///< Small enough to load between two frames.
-constexpr int shared_area = 160'000;      ///< A larger copy has a page to itself, and is loaded only for itself.
+constexpr int dense_copy_side = 512;     ///< Up to here, a zoomed picture is also baked for a 2x display.
+constexpr int largest_area = 2'900'000;  ///< No enlarged copy takes more than about 11 MiB.
+constexpr int page_side = 1024;          ///< Small enough to load between two frames.
+constexpr int shared_area = 160'000;     ///< A larger copy has a page to itself, and is loaded only for itself.
 constexpr int swarm_side = 128;
 constexpr int swarm_page_side = 2048;
 constexpr std::string_view swarm = "swarm";

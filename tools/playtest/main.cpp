@@ -1,0 +1,31 @@
+#include <fmt/core.h>
+
+#include "playtest/commands.h"
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    int (*run)(td::Options&);
+    std::string_view usage;
+};
+
+constexpr Command commands[] = {
+    {"tour", td::tour_command, "--out DIR [--only PREFIX] [--width PIXELS]"},
+    {"sheets", td::sheets_command, "--out DIR"},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    for (const Command& command : commands) {
+        if (argc < 2 || command.name != argv[1]) continue;
+        td::Options options({argv + 2, argv + argc});
+        return command.run(options);
+    }
+    for (const Command& command : commands) fmt::print(stderr, "usage: playtest {} {}\n", command.name, command.usage);
+    return 2;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+
+#include "harness/sitting.h"
+
+namespace td {
+
+class OffscreenDisplay;
+
+/// A sitting that is being photographed: texts are measured with the real fonts, and the real renderer takes the
+/// pictures.
+class Tour : public Sitting {
+public:
+    Tour(OffscreenDisplay& display, std::filesystem::path folder);
+
+    /// Saves what the last tick drew as `name`.png.
+    void snap(std::string_view name);
+    void snap(std::string_view name, const DrawList& list);
+
+private:
+    OffscreenDisplay& display_;
+    std::filesystem::path folder_;
+};
+
+/// Adds a scene to the tour. Each is played on a fresh `Tour`, with the game not yet launched:
+///
+///     const Scene title("title", [](Tour& tour) {
+///         tour.launch_to_title();
+///         tour.snap("title");
+///     });
+class Scene {
+public:
+    Scene(std::string_view name, void (*play)(Tour&));
+};
+
+}  // namespace td
