@@ -2,13 +2,14 @@
 
 #include "build_settings.h"
 #include "frame/dialog.h"
+#include "frame/effects/particles.h"
 #include "frame/slots.h"
+#include "online/net.h"
+#include "run/tutorial.h"
 #include "runtime/canvas.h"
 
 namespace td {
 namespace {
-
-constexpr int tutorial_steps = 12;
 
 void clear_shop_save() {
     auto& saved = game().g_shop_save;
@@ -23,16 +24,23 @@ void sys_ALL::on_create() {
     game().app = this;
     world().random = Random(devices().clock.milliseconds());
 
+    part_init();
     create<sys_ban>();
     reset_run_slots();
     clear_shop_save();
     read_settings();
     apply_window_size();
+    dim_critical_trails(config_alpha);
+
+    create<net>().lasting = true;
+    create<sys_guide>().lasting = true;
     mailbox_timer.set(6000);
+    BGM_MSG(bgm_start);
+    BGM_MSG(bgm_title);
 }
 
 void sys_ALL::read_settings() {
-    game().g_guide = stored_int("g_guide", 0, 0, tutorial_steps);
+    game().g_guide = stored_int("g_guide", tut_fire, tut_fire, tut_done);
     game().g_hero = stored_int("g_hero", 0, 0, hero_max - 1);
 
     control_mode = SC_INI_R("control_mode", 1) != 0;
@@ -55,9 +63,11 @@ void sys_ALL::apply_window_size() const {
 void sys_ALL::run_timers() {
     if (shake_timer.tick() && !boss_time) view().left = view().top = 0;
     mailbox_timer.tick();
+    coin_chain.tick();
+    music.tick();
 }
 
-void sys_ALL::on_press() {}
+void sys_ALL::on_press() { emit(_p_ui, _p_lstar, set_s_xy(input().pointer().at)); }
 
 void sys_ALL::step() {
     if (shake_timer.running() && !boss_time) shake_view();
@@ -85,7 +95,7 @@ void sys_ALL::on_game_end() { devices().host.g_exit("1", 1); }
 void game_to_end() {
     if (exists<par_ui>()) return;
     if (QD_exit(release_channel)) return devices().host.g_exit("退出游戏", 0);
-    s_call_info(info_confirm, "是否直接退出游戏？");
+    s_call_info(info_confirm, "是否直接退出游戏？").answers_to(online(), back_quit);
 }
 
 bool QD_exit(int channel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/game.h"
+#include "frame/sound.h"
 #include "runtime/timer.h"
 
 namespace td {
@@ -41,6 +42,9 @@ public:
 
     Timer shake_timer;    ///< Set it to shake the screen: hard at first, gently for the last five ticks.
     Timer mailbox_timer;  ///< Once it has run out, the hub fetches the mailbox as it opens.
+
+    CoinChain coin_chain;
+    Music music;
 
     /// Reads the settings in force, the tutorial step and the chosen hero from the settings file.
     void read_settings();

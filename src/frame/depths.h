@@ -45,7 +45,7 @@ inline constexpr double screens             = -2000;  ///< Settings, manual, dic
 inline constexpr double cards               = -2475;  ///< Between a card's far stars and its near ones.
 inline constexpr double tutorial            = -3000;
 inline constexpr double interface_particles = -4001;
-inline constexpr double dialogs             = -5000;  ///< Minus the box's level.
+inline constexpr double dialogs             = -5000;  ///< Boxes and boards, the newer over the older.
 inline constexpr double one_shots           = -20000;
 // clang-format on
 

@@ -1,6 +1,17 @@
 #include "frame/dialog.h"
 
+#include "frame/depths.h"
+#include "frame/sound.h"
+#include "hub/screens/gun_card.h"
+#include "hub/screens/info_card.h"
+#include "online/net.h"
+
 namespace td {
+namespace {
+
+constexpr int longest_wait = 30 * ticks_per_second;
+
+}  // namespace
 
 std::optional<DialogOwner::Reply> DialogOwner::take_answer() {
     if (call_id == back_none) return std::nullopt;
@@ -12,7 +23,11 @@ std::optional<DialogOwner::Reply> DialogOwner::take_answer() {
 ui_info::ui_info(InfoType kind, std::string message)
     : type(kind), text(std::move(message)), panel_({.step = kind == info_wait ? 0.16 : 0.06, .content_first = false}) {}
 
-void ui_info::on_create() { depth = dialog_depth; }
+void ui_info::on_create() {
+    depth = depths::dialogs;
+    snd_play(UiSound::window_opens);
+    if (type == info_wait) online().waiting_time_out.set(longest_wait);
+}
 
 void ui_info::step() {
     panel_.step();
@@ -50,7 +65,7 @@ void ui_info::place_buttons() {
     } else if (type != info_wait) {
         place(btn_ok, {0, 120});
     }
-    if (type == info_new_item || type == info_level_up) place(btn_details, {200, 0});
+    if (shows_prize()) place(btn_details, {200, 0});
     if (type == info_ad_offer || type == info_two_choice) place(btn_close, {225, -120});
 }
 
@@ -62,9 +77,15 @@ void ui_info::click(Button button) {
         case btn_second: close(answer_cancel); break;
         case btn_close: close(type == info_two_choice ? answer_close : answer_cancel); break;
     }
+    SC_Sound(Sound::ui_back, 1.1);
 }
 
-void ui_info::open_card() {}
+void ui_info::open_card() {
+    if (shows_gun() ? exists<ui_guninfo>() : exists<ui_3dinfo>()) return;
+    Instance& card = shows_gun() ? static_cast<Instance&>(open_gun_card(sp_id)) : open_outfit_card(sp_id);
+    card.depth = std::min(card.depth, depth - 1);
+    SC_Sound(Sound::ui_card, 1.1);
+}
 
 void ui_info::hand_over_answer() {
     if (auto* const owner = dynamic_cast<DialogOwner*>(myid.get())) {

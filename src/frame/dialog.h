@@ -81,9 +81,6 @@ protected:
     ~DialogOwner() = default;
 };
 
-/// Boxes and boards share one depth, so the newer lies over the older.
-inline constexpr double dialog_depth = -5001;
-
 /// Every message, question, prize notice and waiting box. Boxes stack: only the newest takes input, and none does
 /// while a waiting box is open. Open one with `s_call_info`, and fill in the rest straight away.
 class ui_info final : public par_ui {
@@ -131,6 +128,8 @@ private:
     enum Button : int { btn_first, btn_second, btn_ok, btn_details, btn_close };
 
     bool shows_gun() const { return sp_anngle == gun_angle; }
+    bool shows_prize() const { return type == info_new_item || type == info_level_up; }
+    std::string_view caption(Button button) const;
     void place_buttons();
     void click(Button button);
     void open_card();

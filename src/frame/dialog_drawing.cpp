@@ -1,12 +1,112 @@
+#include "assets/pictures.h"
 #include "frame/dialog.h"
-#include "runtime/canvas.h"
+#include "frame/palette.h"
+#include "frame/text_layout.h"
+#include "frame/texts/texts.h"
+
+// A box is drawn about its own centre, and moved as a whole.
 
 namespace td {
+namespace {
+
+constexpr int ok_frame = 0;
+constexpr int close_frame = 8;
+constexpr int blank_frame = 11;
+constexpr double degrees_per_phase = 30;
+
+/// Draws a message in the middle of `area`, as large as it can be without spilling out.
+void draw_message(Canvas& canvas, std::string_view message, const Box& area, double alpha) {
+    constexpr double largest = 1.5;
+    constexpr double smallest = 0.9;
+    constexpr double spacing = 26;
+    const std::string words = with_line_breaks(message);
+
+    std::string lines;
+    double scale = largest;
+    for (;; scale -= 0.1) {
+        lines = wrap_text(Font::t_font, words, area.width() / scale);
+        if (line_count(lines) * spacing * scale <= area.height() || at_most(scale, smallest)) break;
+    }
+    const auto clip = canvas.clipped(area.grown(24));
+    canvas.text(lines, area.centre(), {.font = Font::t_font, .scale = scale, .alpha = alpha, .spacing = spacing});
+}
+
+}  // namespace
 
 void ui_info::draw(Canvas& canvas) {
+    phase_ += 0.1;
+    alpha = panel_.alpha();
+    const double bob_and_slide = 3 * std::sin(phase_) - 80 * (1 - alpha);
+
     const auto screen = canvas.on_screen();
-    canvas.text(text_title, {x, y - 110});
-    canvas.text(text, {x, y - 40});
+    const auto centred = canvas.transformed({.origin = {x, y + bob_and_slide}});
+    draw_panel(canvas);
+    if (shows_prize()) draw_prize(canvas);
+    draw_words(canvas);
+    if (type == info_wait) {
+        canvas.sprite(Pic::s_star, {0, 60}, {.scale = 0.6, .angle = phase_ * degrees_per_phase, .alpha = alpha});
+    }
+    for (const Button button : {btn_first, btn_second, btn_ok, btn_details, btn_close}) {
+        if (buttons_.is_on(button)) draw_button(canvas, button);
+    }
+}
+
+void ui_info::draw_panel(Canvas& canvas) const {
+    const double sway = std::sin(phase_ / 5);
+    canvas.sprite(Pic::spr_ui_notice, {10 * std::sin(phase_), 10 * sway},
+                  {.angle = 2 * sway, .tint = colours::dark_grey, .alpha = alpha / 2});
+    canvas.sprite(Pic::spr_ui_notice, {}, {.alpha = alpha});
+}
+
+void ui_info::draw_words(Canvas& canvas) const {
+    const bool titled = type == info_ad_offer || type == info_two_choice;
+    if (titled) {
+        canvas.text(with_line_breaks(text_title), {0, -115},
+                    {.font = Font::t_font, .scale = 1.9, .colour = col_yellow, .alpha = alpha, .fit = 360});
+    }
+    const double top = titled && !text_title.empty() ? -85 : -145;
+    draw_message(canvas, text, {-240, top, 240, 72}, alpha);
+}
+
+void ui_info::draw_prize(Canvas& canvas) const {
+    constexpr Vec2 stand{0, -65};
+    canvas.sprite(Pic::spr_ef_light, stand, {.angle = phase_ * degrees_per_phase, .alpha = alpha});
+    for (const Pic picture : {sp, sp2})
+        canvas.sprite(picture, stand, {.scale = 0.5, .angle = sp_anngle, .alpha = alpha});
+
+    const std::string_view name = s_get_str(shows_gun() ? txt_gun_name : txt_name_sp, sp_id);
+    canvas.text(sp_rank, {-170, -100}, {.font = Font::font, .colour = sp_rank_c, .alpha = alpha});
+    canvas.text(name, {-170, -30}, {.scale = 0.8, .colour = sp_rank_c, .alpha = alpha, .fit = 160});
+
+    if (type == info_level_up) {
+        return canvas.text(with_line_breaks(sp_text), {0, 42},
+                           {.font = Font::t_font, .scale = 1.5, .alpha = alpha, .fit = 300});
+    }
+    const double hover = 5 * std::sin(phase_ / 1.5);
+    canvas.text("NEW!", {0, 10 + hover}, {.font = Font::font, .scale = 0.6, .colour = col_yellow, .alpha = alpha});
+    canvas.text("(可以在游戏中的商店出现了！)", {0, 56 + hover}, {.font = Font::t_font, .alpha = alpha});
+}
+
+std::string_view ui_info::caption(Button button) const {
+    switch (button) {
+        case btn_first: return type == info_two_choice ? std::string_view(btntext[0]) : "确定";
+        case btn_second: return type == info_two_choice ? std::string_view(btntext[1]) : "取消";
+        case btn_ok: return type == info_ad_offer ? "观看" : "";
+        case btn_details: return "详情";
+        default: return "";
+    }
+}
+
+void ui_info::draw_button(Canvas& canvas, Button button) const {
+    const Vec2 at = buttons_.at(button) - position();
+    const double scale = buttons_.scale(button);
+    const std::string_view label = caption(button);
+    const bool is_long = type == info_two_choice && button != btn_close;
+    const Pic face = is_long ? Pic::spr_ui_longbtn : Pic::spr_ui_btn;
+    const int icon = button == btn_close ? close_frame : ok_frame;
+
+    canvas.sprite(face, at, {.frame = label.empty() ? icon : blank_frame, .scale = scale, .alpha = alpha});
+    canvas.text(label, at - Vec2{0, 3}, {.scale = scale, .alpha = alpha, .fit = info(face).width * scale * 0.8});
 }
 
 }  // namespace td

@@ -1,19 +1,26 @@
 #include "frame/notice.h"
 
+#include "assets/pictures.h"
+#include "frame/depths.h"
 #include "frame/dialog.h"
+#include "frame/sound.h"
+#include "frame/texts/texts.h"
 #include "runtime/canvas.h"
 
 namespace td {
 namespace {
 
 constexpr int btn_close = 0;
+constexpr int close_frame = 8;
+constexpr int news_title = 15;
 
 }  // namespace
 
 void ui_notice::on_create() {
-    depth = dialog_depth;
+    depth = depths::dialogs;
     level = count<ui_info>();
     buttons_.s_ui_btn_set(btn_close, {x, y + 430}, 80);
+    snd_play(UiSound::window_opens);
 }
 
 void ui_notice::step() {
@@ -22,11 +29,66 @@ void ui_notice::step() {
     if (panel_.shown()) buttons_.pop_in();
 
     const bool listening = panel_.shown() && count<ui_info>() <= level;
-    if (buttons_.track(listening)) panel_.close();
+    if (buttons_.track(listening)) {
+        SC_Sound(Sound::ui_back, 1.1);
+        panel_.close();
+    }
     if (listening && input().back_pressed) panel_.close();
 }
 
-void ui_notice::draw(Canvas& canvas) { canvas.text(text, position()); }
+void ui_notice::draw(Canvas& canvas) {
+    ++age_;
+    alpha = panel_.alpha();
+    draw_black_bg(canvas, 0.5 * alpha);
+
+    const auto screen = canvas.on_screen();
+    type == notice_text ? draw_plain_text(canvas) : draw_news(canvas);
+    canvas.sprite(Pic::spr_ui_btn, buttons_.at(btn_close) + Vec2{0, 50 - 50 * panel_.content_alpha()},
+                  {.frame = close_frame, .scale = buttons_.scale(btn_close), .alpha = alpha});
+}
+
+void ui_notice::draw_plain_text(Canvas& canvas) const {
+    canvas.sprite(Pic::s_ui_shop, position(), {.scale = {0.9 * alpha, 0.5 * alpha}, .alpha = alpha});
+    canvas.text(text, position(), {.scale = 0.75, .alpha = panel_.content_alpha(), .spacing = 50, .wrap = 780});
+}
+
+void ui_notice::draw_news(Canvas& canvas) const {
+    const double content = panel_.content_alpha();
+    canvas.sprite(Pic::s_ui_shop, position(), {.scale = 0.9 * alpha, .alpha = alpha});
+    draw_star_grid(canvas);
+
+    const Vec2 title{x, 120 + 80 * content};
+    canvas.text(s_get_str(txt_star, news_title), title, {.anchor = Anchor::top, .scale = 1.2, .alpha = content});
+    canvas.text("(本地版本:2.010)", title + Vec2{0, 56}, {.anchor = Anchor::top, .scale = 0.6, .alpha = content});
+
+    constexpr Box page{70, 306, 660, 1020};
+    constexpr double scale = 1.25;
+    const auto clip = canvas.clipped(page);
+    canvas.text(text, {page.left, page.top},
+                {.font = Font::t_font,
+                 .align = Align::left,
+                 .anchor = Anchor::top,
+                 .scale = scale,
+                 .alpha = content,
+                 .spacing = 26,
+                 .wrap = 440});
+}
+
+/// Faint stars drift to the left, growing in at one edge and shrinking away at the other.
+void ui_notice::draw_star_grid(Canvas& canvas) const {
+    constexpr int rows = 14;
+    constexpr int columns = 11;
+    constexpr int ticks_per_column = 200;
+    const double drift = static_cast<double>(age_ % ticks_per_column) / ticks_per_column;
+
+    for (int column = 0; column < columns; ++column) {
+        const double size = column == 0 ? 1 - drift : column == columns - 1 ? drift : 1;
+        for (int row = 0; row < rows; ++row) {
+            canvas.sprite(Pic::s_star, {73 + 64 * (column - drift), 200.0 + 64 * row},
+                          {.scale = 0.5 * size, .alpha = 0.05 * panel_.content_alpha()});
+        }
+    }
+}
 
 ui_notice& s_call_notice(NoticeType type, std::string text) {
     return create<ui_notice>(screen_centre, type, std::move(text));

@@ -1,13 +1,14 @@
 #include "frame/rooms.h"
 
-#include "runtime/world.h"
+#include "hub/theatre/theatre.h"
+#include "run/controller.h"
 
 namespace td {
 namespace {
 
-void ui_room() {}
+void ui_room() { create<system>(); }
 
-void game_room() {}
+void game_room() { create<sys_level>(); }
 
 }  // namespace
 

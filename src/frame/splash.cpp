@@ -7,6 +7,8 @@
 #include "frame/app.h"
 #include "frame/easing.h"
 #include "frame/rooms.h"
+#include "online/ads.h"
+#include "run/snapshot.h"
 #include "runtime/canvas.h"
 
 namespace td {
@@ -102,6 +104,7 @@ void ui_logo::act_on(Answer answer) {
 void ui_logo::continue_saved_run() {
     SC_INI_W("d_continue", std::max(continues_left() - 1, 0));
     destroy();
+    if (continue_game()) show_unrewarded_ad("继续游戏", ad_break);
 }
 
 void ui_logo::draw(Canvas& canvas) {
