@@ -101,7 +101,10 @@ void fade_to(const Mix& mix, double volume) {
 
 }  // namespace
 
-void SC_Sound(Sound sound, double pitch) { mixer().play(sound, pitch); }
+void SC_Sound(Sound sound, double pitch) {
+    mixer().fade(sound, app().sound_gain, 0);
+    mixer().play(sound, pitch);
+}
 
 void sound_gun(int gun_id) {
     if (const auto* voice = borrowed_voice(gun_id))
@@ -121,7 +124,7 @@ void sound_gunre(int gun_id) {
 
 void snd_play(int gun_id, GunSound kind) { kind == sfx_shot ? sound_gun(gun_id) : sound_gunre(gun_id); }
 
-void snd_play(CoinSound) {}
+void snd_play(CoinSound) { app().coin_chain.ring(); }
 
 void snd_play(HitSound id) {
     play_varied(id == HitSound::resisted ? hit_resisted : pick({hit_smack, hit_thud, hit_crack}), 1.2, 0.4);
@@ -188,7 +191,7 @@ void CoinChain::tick() {
     if (lapse_.tick()) coinPitch = first_pitch;
 }
 
-void BGM_MSG(MusicState) {}
+void BGM_MSG(MusicState state) { app().music.mix(state, app().music_gain); }
 
 void Music::mix(MusicState state, double volume) {
     restart_stopped_layers();
