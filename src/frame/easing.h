@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/numbers.h"
+#include "runtime/geometry.h"
 
 namespace td {
 
@@ -19,6 +19,8 @@ inline double SC_V_TO(double value, double target, double step) {
 inline double SC_VS_TO(double value, double target) {
     return SC_V_TO(value, target, std::max(1.0, std::abs(target - value) / 10));
 }
+
+inline Vec2 SC_VS_TO(Vec2 point, Vec2 target) { return {SC_VS_TO(point.x, target.x), SC_VS_TO(point.y, target.y)}; }
 
 /// Closes a tenth of the gap, and at least 0.01: for scales and opacities.
 inline double E_VS_TO(double value, double target) {

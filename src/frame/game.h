@@ -17,6 +17,8 @@ enum Mode : int {
     mode_arcade,  ///< Every gun and outfit is available.
 };
 
+constexpr int last_floor(Mode mode) { return mode == mode_speed ? 100 : mode == mode_daily ? 30 : 500; }
+
 enum Difficulty : int { diff_easy, diff_hard, diff_nightmare };
 
 enum League : int { league_none, league_normal, league_arcade, league_speed };

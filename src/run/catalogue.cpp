@@ -1,6 +1,7 @@
 #include "run/catalogue.h"
 
 #include "assets/pictures.h"
+#include "frame/palette.h"
 
 namespace td {
 namespace {
@@ -32,6 +33,6 @@ Pic item_picture(int item_id) { return picture(Family::item, item_id); }
 Tier gun_tier(int gun_id) { return tier_by_bands(gun_id, {8, 16, 24, 40}); }
 Tier get_out_rank(int outfit_id) { return tier_by_bands(outfit_id, {5, 10, 15, 25}); }
 std::string_view tier_letter(Tier tier) { return std::string_view("CBASX").substr(tier, 1); }
-Colour tier_colour(Tier) { return {}; }
+Colour tier_colour(Tier tier) { return s_get_color(tier + 1); }
 
 }  // namespace td

@@ -68,6 +68,8 @@ public:
     double p_crticalhit = 0;
     double p_lucky = 0;
 
+    bool change_gun = true;  ///< The guns were swapped, and the gun panel has yet to show it.
+
     Tower tower;
 
     void fields(Fields& f);

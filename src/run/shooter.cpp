@@ -6,7 +6,6 @@
 namespace td {
 
 void Shooter::s_gun_location() {
-    constexpr double gun_scale = 0.25;
     const Vec2 tip = bearer.position() + polar(gunlen2 * gun_scale, shotangle);
     gunx = tip.x;
     guny = tip.y;

@@ -13,6 +13,7 @@ class o_bu;
 class Shooter {
 public:
     static constexpr double full_charge = 600;
+    static constexpr double gun_scale = 0.25;  ///< Guns are drawn this small.
 
     explicit Shooter(Actor& holder) : bearer(holder) {}
 

@@ -51,6 +51,9 @@ struct Box {
     constexpr double height() const { return bottom - top; }
     constexpr Vec2 centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
     constexpr Box grown(double margin) const { return {left - margin, top - margin, right + margin, bottom + margin}; }
+    friend constexpr Box operator+(const Box& box, Vec2 by) {
+        return {box.left + by.x, box.top + by.y, box.right + by.x, box.bottom + by.y};
+    }
     /// Edges count as inside.
     constexpr bool contains(Vec2 p) const { return within(p.x, left, right) && within(p.y, top, bottom); }
 };

@@ -15,6 +15,7 @@ double random_real(double a, double b) { return world().random.real(a, b); }
 int random_int(int a, int b) { return static_cast<int>(random_whole(a, b)); }
 double random_whole(double a, double b) { return world().random.whole(a, b); }
 bool one_in(int chances) { return random_int(1, chances) == 1; }
+bool percent_chance(double percent) { return percent > random_int(0, 99); }
 int random_sign() { return one_in(2) ? 1 : -1; }
 
 }  // namespace td

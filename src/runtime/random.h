@@ -36,6 +36,8 @@ int random_int(int a, int b);
 /// As `random_int`, for amounts that are kept as doubles.
 double random_whole(double a, double b);
 bool one_in(int chances);
+/// Whether `percent` exceeds a draw from 0 to 99.
+bool percent_chance(double percent);
 int random_sign();
 
 template <class Range>

@@ -9,6 +9,7 @@
 namespace td {
 
 class o_jj;
+class ob_bu2;
 
 /// Where a share of a stat comes from. The stat in force is the sum over all six.
 enum Source : int { src_hero, src_gun, src_outfit, src_spare, src_gain, src_item, source_count };
@@ -41,13 +42,32 @@ public:
 
     static constexpr double location_x = 150;   ///< How far from the side a fighter stands.
     static constexpr double location_y = 1000;  ///< The floor line.
+    static constexpr double ceiling = 400;
+    static constexpr double reload_start = 10;  ///< Where a shot sets the reload counter.
+    static constexpr double close_call = 110;   ///< A bullet this near slows a climb down, and can be dodged.
 
     /// The reticle of the sure-shot set.
     struct LockOn {
+        static constexpr double widest_spread = 120;
+
         bool active = false;
         Vec2 reticle;
         double spread = 0;
         Vec2 drift = screen_centre;  ///< Where the reticle is heading.
+    };
+
+    /// The angel set gives the last loss of life back after a while.
+    struct Angel {
+        double countdown = 0;
+        double loss = 0;
+        double full_countdown = 1;
+    };
+
+    /// The devil set: jumps charge it up to a rage, and its own guns drink the hero's life.
+    struct Devil {
+        double charge = 0;
+        double rage = 0;   ///< Ticks left.
+        double drain = 0;  ///< Ticks to the next sip.
     };
 
     player() : Shooter(static_cast<Actor&>(*this)) {}
@@ -98,7 +118,7 @@ public:
     std::array<double, 2> com_gun_num{};  ///< The ammunition put away with each.
     int gun_no = 0;                       ///< Which is in hand.
     int base_gunid = gun::starter;        ///< What it falls back on when a gun runs dry.
-    double nofire = 0;                    ///< The reload counter: 10 after a shot, and `loaded` once announced.
+    double nofire = 0;                    ///< The reload counter. It falls to 0, and is `loaded` once announced.
     static constexpr double loaded = -1;
     int absorb = 0;                  ///< Shots of the succubus heart since it last stole life.
     bool change_wepon_flag = false;  ///< It has taken its first random gun.
@@ -124,22 +144,36 @@ public:
     double limit_time = 0;    ///< Ticks for which set bonuses are suspended.
     double death_time = 0;    ///< The reaper's marks.
     double destory_time = 0;  ///< The wear on its outfit.
-    Timer shake;              ///< Shakes the view while it runs.
+    Angel angel;
+    Devil devil;
+    Timer shake;  ///< Shakes the view while it runs.
 
     bool dodging() const { return avoidtime > 0; }
     bool in_slow_motion() const { return supertime > 0; }
     /// Whether the devil set's rage is on.
-    bool raging() const;
+    bool raging() const { return devil.rage > 0; }
+    bool airborne() const { return jump > 0; }
     int other_gun() const { return com_gun[1 - gun_no]; }
+    /// The block chance, in percent, that the levels of the worn pieces give.
+    int outfit_block() const;
 
     void fields(Fields& f);
     void on_create() override;
+    void run_timers() override;
+    void step() override;
+    void end_step() override;
+    void draw(Canvas& canvas) override;
 
     /// Creates the next floor's enemy across from the hero.
     void create_enemy();
     /// Sends the hero up from a won floor, or clears the run at the last.
     void change_enemy();
 
+    /// Knocks the reticle off by up to its spread, and out of the finger's grip.
+    void jolt_reticle();
+
+    /// Sends a picture of the gun in hand flying off the screen.
+    void fling_gun() const;
     void changeGun();
     /// Spends one shot's ammunition.
     void s_reduce_num(int gun_id);
@@ -152,6 +186,113 @@ public:
     void s_do_supertime();
     /// Decides what happens when life has run out.
     void CheckPlayerIsDie();
+
+private:
+    // player.cpp
+    void take_up_collection();
+    void choose_hero();
+    void take_signature_items();
+
+    // controls.cpp
+    void read_controls();
+    void reload();
+    void handle_press(Vec2 on_screen);
+    void try_swap(Vec2 cue_at);
+    void pull_trigger();
+    void steer_reticle(int finger);
+    void move_reticle();
+
+    // gunplay.cpp
+    void fire_volley();
+    void continue_burst();
+    void charge_devil_fish();
+    void spin_minigun();
+
+    // motion.cpp
+    void playerJump();
+    void leap();
+    void toggle_thrust();
+    void s_in_supertime();
+    double s_supertime_len() const;
+    void move_on_foot();
+    void move_in_flight();
+    void puff_thrust();
+    void lean();
+    void land();
+    void aim();
+    void sweep();
+    double tilt_toward_enemy() const;
+
+    // climb.cpp
+    void walk_in();
+    void climb();
+    void slow_down_for_bullets();
+    void walk_across();
+    void arrive();
+    void sl_stand(bool foot_down);
+    void face(Side side);
+    void roam_arena();
+
+    // harm.cpp
+    bool bullet_within(double radius) const;
+    void s_player_avoid();
+    void end_slow_motion_and_dodge();
+    void meet_enemy_bullets();
+    void meet(ob_bu2& bullet);
+    bool reflects(const ob_bu2& bullet);
+    bool blocks(const ob_bu2& bullet);
+    void hurt_by(ob_bu2& bullet);
+    void struck_down_by(const ob_bu2& bullet);
+    void catch_status(const ob_bu2& bullet);
+    void bleed(const ob_bu2& bullet, int drops, double top_speed);
+    void suffer(double loss, Colour colour);
+    void count_down_statuses();
+    void fall();
+
+    // powers.cpp
+    void keep_powers();
+    void keep_rings();
+    void keep_angel();
+    void keep_devil();
+    void fly_into_rage();
+    void drain_life();
+    void rage();
+    void keep_rune(int slot);
+    void suffer_curses();
+    void keep_treasures();
+
+    // drawing.cpp
+    void sparkle();
+    void draw_figure(Canvas& canvas, Vec2 at, Colour body_tint, Colour head_tint, double opacity) const;
+    void draw_head(Canvas& canvas, Vec2 at, Colour colour, double opacity) const;
+    void draw_afterimages(Canvas& canvas, Vec2 at);
+    void draw_statuses(Canvas& canvas, Vec2 at) const;
+    void draw_aim(Canvas& canvas, Vec2 at);
+    void draw_fan(Canvas& canvas, Vec2 at) const;
+    void draw_gun(Canvas& canvas, Vec2 at);
+    void draw_gauges(Canvas& canvas, Vec2 at) const;
+    void draw_reload_bar(Canvas& canvas, Vec2 at);
+    Vec2 head_bob() const;
+
+    static constexpr double ice_ticks = 300;
+    static constexpr double poison_ticks = 120;
+    static constexpr double freeze_ticks = 60;
+    static constexpr double rage_charge = 1000;
+
+    double rhsp = 0;            ///< Sideways speed in the final arena.
+    bool flyp = false;          ///< In flight, the thrust is on.
+    double spatime = 0;         ///< Ticks to the thrust's next ring.
+    bool stand_flag = false;    ///< This hop's footstep has sounded.
+    double gy2 = 0;             ///< The world's scroll when the climb began.
+    double goy = 0;             ///< Ticks of scrolling done in this climb.
+    bool areashow = false;      ///< The aim's fan is hidden.
+    double areaalpha = 0;       ///< The fan's opacity.
+    double atime2 = 0;          ///< The pulse of the loaded mark.
+    double nice_show_time = 0;  ///< Ticks through the cycle of sparkles.
+    int death_ani_time = 0;     ///< Ticks to the reaper's next puff of smoke.
+
+    /// Where the body lately was, oldest first, with `gy` taken off so that each stays put on the tower.
+    std::array<Vec2, 14> afterimages_{};
 };
 
 }  // namespace td

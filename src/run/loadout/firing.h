@@ -6,6 +6,7 @@ namespace td {
 
 class Instance;
 class o_bu;
+class ob_bu2;
 class player;
 class Shooter;
 
@@ -23,6 +24,9 @@ o_bu* s_fire_bu(Shooter& shooter, int gun_id);
 
 /// A live bullet, flying along the hero's aim. It is an air shot when `maker` is the hero, airborne.
 o_bu& fire_bu(Vec2 at, const Instance* maker = nullptr);
+
+/// Answers an enemy bullet with a far stronger one, from the same spot.
+void send_back(const ob_bu2& incoming);
 
 /// Ejects a spent shell.
 void fire_ef(Vec2 at);
