@@ -11,7 +11,7 @@ namespace td {
 /// A sitting inside a run, with short cuts for setting a fight up. Tests, benchmarks and the tour share it.
 class Duel : public Sitting {
 public:
-    static constexpr Vec2 start_band{360, 1000};
+    static constexpr Vec2 start_band{360, 800};
     static constexpr Vec2 fire_half{180, 640};
     static constexpr Vec2 jump_half{540, 640};
 

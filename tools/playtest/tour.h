@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "harness/sitting.h"
+#include "harness/duel.h"
 
 namespace td {
 
@@ -10,7 +10,7 @@ class OffscreenDisplay;
 
 /// A sitting that is being photographed: texts are measured with the real fonts, and the real renderer takes the
 /// pictures.
-class Tour : public Sitting {
+class Tour : public Duel {
 public:
     Tour(OffscreenDisplay& display, std::filesystem::path folder);
 
