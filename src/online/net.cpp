@@ -1,41 +1,92 @@
 #include "online/net.h"
 
-#include "online/ads.h"
-#include "online/league_screen.h"
-#include "online/requests.h"
+#include <algorithm>
+
+#include "frame/depths.h"
+#include "hub/heroes/abilities.h"
+#include "run/controller.h"
+#include "run/hero/player.h"
+#include "runtime/canvas.h"
 
 namespace td {
+namespace {
+
+void leave() { devices().host.g_exit("1", 1); }
+
+bool offline_banner_is_due() {
+    const system* const run = find<system>();
+    const bool naming = run && run->pp == system::phase_name_prompt;
+    return !online().netisok && !naming && !exists<player>() && !exists<ui_info>();
+}
+
+}  // namespace
 
 net& online() { return *find<net>(); }
 bool s_netisok() { return !online().d_net_id.empty(); }
+void open_waiting_box() { s_call_info(info_wait, "通信中..."); }
 
-EnemyTuning Configuration::enemy_tuning() const {
-    const std::size_t first = game().g_mode == mode_daily ? 5 : game().g_mode == mode_speed ? 10 : 0;
-    return {enemy_data[first], enemy_data[first + 1], enemy_data[first + 2], enemy_data[first + 3],
-            enemy_data[first + 4]};
+void net::on_create() {
+    lasting = true;
+    depth = depths::banners;
+    for (int slot = 0; slot < std::ssize(ability); ++slot) ability[slot] = s_get_ability(slot);
+    d_name = SC_INI_STR_R("d_name", "");
+    d_net_id = SC_INI_STR_R("d_net_id", "");
+    registration_.start();
 }
 
-void net_get_center_hide() {}
-void net_post_score(double) {}
-void net_post_score2(double) {}
-void net_post_score3(double) {}
-void net_post_data(double) {}
-void net_post_bug(std::string_view) {}
-void net_put_name(std::string_view) {}
-void net_put_detail(std::string_view) {}
-void net_save() {}
-void net_set_self(std::string_view) {}
-void net_get_item() {}
-void net_get_item_hide() {}
-int joined_league(League) { return 0; }
-void net_battle_query(int, League) {}
+void net::run_timers() {
+    registration_.run_timers();
+    if (waiting_time_out.tick()) net_close_info();
+    if (leave_again_.tick()) {
+        leave();
+        leave_again_.set(10);
+    }
+}
 
-bool ad_isopen() { return true; }
-bool iap_noad() { return true; }
-bool free_revive_on_offer() { return false; }
-void g_ad(std::string_view, AdKind) {}
-void show_unrewarded_ad(std::string_view, AdKind) {}
+void net::step() {
+    if (ad_time > 0) --ad_time;
+    leave_once_told();
+    if (const auto reply = take_answer()) act_on(*reply);
+}
 
-ui_high::ui_high(Mode, bool) {}
+void net::hand_line_ups_to(system& run) const {
+    constexpr int served_bosses = 50;
+    constexpr int league_bosses = 25;
+    if (netisok) {
+        std::copy_n(timebossline.begin(), served_bosses, run.timebossline.begin());
+        std::copy_n(timegunline.begin(), served_bosses, run.timegunline.begin());
+        std::copy_n(cbossline.begin(), served_bosses, run.cbossline.begin());
+        std::copy_n(cgunline.begin(), served_bosses, run.cgunline.begin());
+    }
+    if (net_timebattle) {
+        std::copy_n(timebossline2.begin(), league_bosses, run.timebossline.begin());
+        std::copy_n(timegunline2.begin(), league_bosses, run.timegunline.begin());
+    }
+}
+
+void net::end_service(Ending ending, std::string reason) {
+    gameend = ending;
+    call_die = s_call_info(info_message, std::move(reason));
+}
+
+void net::leave_once_told() {
+    if (!service_ended() || call_die) return;
+    if (gameend == Ending::update_and_leave) {
+        if (!update_link().empty()) devices().host.open_link(update_link());
+        gameend = Ending::none;
+    }
+    leave_again_.set(60);
+    leave();
+}
+
+void net::draw(Canvas& canvas) {
+    if (!offline_banner_is_due()) return;
+    atime += 0.1;
+    const double blink = 0.5 * std::sin(atime) + 0.5;
+
+    const auto screen = canvas.on_screen();
+    canvas.rectangle({260, -20, 460, 70}, {.colour = colours::dark_grey, .alpha = blink, .corner = 16});
+    canvas.text("离线游玩中\n部分功能受限", {360, 34}, {.font = Font::t_font, .scale = 1.2, .alpha = blink});
+}
 
 }  // namespace td

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "frame/game.h"
@@ -8,8 +9,19 @@
 
 namespace td {
 
-/// Fetches the configuration again, without a waiting box.
+// In characters.
+inline constexpr int longest_name = 10;
+inline constexpr int longest_served_name = 24;  ///< A server may hand out longer names than a player can type.
+inline constexpr int longest_signature = 50;
+
+/// Fetches the configuration behind a waiting box.
+void net_getCenter();
+/// Fetches it again, without one.
 void net_get_center_hide();
+/// Asks the server's time, which may begin a new day.
+void net_get_time();
+/// Takes the best scores that the server has for the player.
+void net_get_selfscore();
 
 // A result goes to the joined league of its mode, or else to the score server.
 
@@ -25,6 +37,8 @@ void net_post_bug(std::string_view text);
 void net_put_name(std::string_view name);
 void net_put_detail(std::string_view signature);
 
+/// The settings file, as the server keeps it.
+std::string sys_up_save();
 /// Uploads the cloud save.
 void net_save();
 /// Replaces the settings file by the cloud save that a transfer code names.

@@ -67,9 +67,9 @@ std::vector<Json> Json::entries(std::size_t limit) const {
     return found;
 }
 
-std::vector<Json> Json::table(std::size_t limit) const {
+Json Json::unpacked() const {
     if (!present() || !value_->is_string()) return {};
-    return parse(value_->get_ref<const std::string&>()).entries(limit);
+    return parse(value_->get_ref<const std::string&>());
 }
 
 std::optional<double> Json::number() const {

@@ -33,8 +33,8 @@ public:
     Json operator[](std::string_view key) const;
     /// The first `limit` entries of an array.
     std::vector<Json> entries(std::size_t limit) const;
-    /// The same for a table: a text that itself holds an array.
-    std::vector<Json> table(std::size_t limit) const;
+    /// What a text holds, read as JSON in its turn. The servers send their tables that way.
+    Json unpacked() const;
 
     /// A number, or a text that is one.
     std::optional<double> number() const;
