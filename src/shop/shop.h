@@ -13,6 +13,9 @@ public:
     bool view_isok = false;  ///< The view has arrived at the hero.
     int pdir = 0;            ///< Which side it opens on.
 
+    /// Pays the gold that the shop offered for an advertisement, and takes the offer away.
+    void grant_ad_gold();
+
     void on_create() override;
 };
 
