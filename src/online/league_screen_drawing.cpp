@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "assets/pictures.h"
 #include "frame/palette.h"
 #include "frame/slots.h"
 #include "online/league_screen.h"
