@@ -32,7 +32,7 @@ void sys_ALL::on_create() {
     apply_window_size();
     dim_critical_trails(config_alpha);
 
-    create<net>().lasting = true;
+    create<net>();
     create<sys_guide>().lasting = true;
     mailbox_timer.set(6000);
     BGM_MSG(bgm_start);

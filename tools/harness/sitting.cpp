@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "frame/dialog.h"
+
 namespace td {
 
 void Sitting::launch() {
@@ -20,6 +22,25 @@ void Sitting::skip_splash() {
 void Sitting::launch_to_title() {
     launch();
     skip_splash();
+    close_boxes();
+}
+
+void Sitting::close_boxes() {
+    constexpr int ticks_for_answers = 5;
+    for (int patience = 100; patience > 0; --patience) {
+        tick(ticks_for_answers);
+        const ui_info* newest = nullptr;
+        for (const ui_info& box : all<ui_info>()) newest = &box;
+        if (!newest) return;
+
+        if (newest->my_back_id == back_register) {
+            answer_box(box_no);
+        } else if (newest->type == info_message || newest->type == info_level_up) {
+            answer_box(box_ok);
+        } else if (newest->type != info_wait) {
+            return;
+        }
+    }
 }
 
 void Sitting::store(std::string_view key, double value) {

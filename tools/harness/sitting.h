@@ -48,6 +48,8 @@ public:
 
     /// Waits until the newest dialog box takes input, taps `button` and waits for its owner to act on the answer.
     void answer_box(Vec2 button);
+    /// Closes messages as they come, and declines to register again, until no box or only some other question is left.
+    void close_boxes();
     static constexpr Vec2 box_ok{360, 760};
     static constexpr Vec2 box_yes{260, 760};
     static constexpr Vec2 box_no{460, 760};
