@@ -24,9 +24,6 @@ public:
     double sound_gain = 0.8;
     WindowSize window_size = window_medium;
 
-    Music music;
-    CoinChain coin_chain;
-
     AdState noad = ads_closed;  ///< What the advertisement service reported.
 
     bool pass_level = false;        ///< The run's result counts for the score board.
