@@ -12,17 +12,26 @@ constexpr int voice_count = 32;
 /// The card is asked to mix this often each second, so that a shot is heard with its flash.
 constexpr int mixes_per_second = 90;
 
+std::filesystem::path path_of(const std::filesystem::path& folder, Sound sound) {
+    return (folder / sound_names.at(static_cast<std::size_t>(sound))).concat(".wav");
+}
+
+/// The bank is checked first, so that news of a missing sound isn't buried under the driver's chatter.
+ALCdevice* open_card_for(const std::filesystem::path& folder) {
+    for (std::size_t i = 0; i < sound_count; ++i) {
+        const std::filesystem::path path = path_of(folder, static_cast<Sound>(i));
+        if (!std::filesystem::exists(path)) throw std::runtime_error("missing asset: " + path.string());
+    }
+    return alcOpenDevice(nullptr);
+}
+
 }  // namespace
 
 OpenAlMixer::OpenAlMixer(const std::filesystem::path& sound_folder)
-    : OpenAlMixer(sound_folder, alcOpenDevice(nullptr), {ALC_REFRESH, mixes_per_second}) {}
+    : OpenAlMixer(sound_folder, open_card_for(sound_folder), {ALC_REFRESH, mixes_per_second}) {}
 
 OpenAlMixer::OpenAlMixer(std::filesystem::path sound_folder, ALCdevice* device, std::vector<ALCint> attributes)
     : card_(device, std::move(attributes)), folder_(std::move(sound_folder)) {
-    for (std::size_t i = 0; i < sound_count; ++i) {
-        const std::filesystem::path path = path_of(static_cast<Sound>(i));
-        if (!std::filesystem::exists(path)) throw std::runtime_error("missing asset " + path.string());
-    }
     if (!card_.works()) return;
     for (int i = 0; i < voice_count; ++i) voices_.push_back({make_source(), {}});
 }
@@ -46,7 +55,7 @@ void OpenAlMixer::play(Sound sound, double pitch) {
 
 void OpenAlMixer::loop(Sound sound) {
     if (!card_.works()) return;
-    loops_.start(sound, path_of(sound));
+    loops_.start(sound, path_of(folder_, sound));
     loops_.set_gain(sound, gain(sound));
 }
 
@@ -68,14 +77,10 @@ void OpenAlMixer::seek(Sound loop, double seconds) {
     loops_.seek(loop, std::llround(std::max(seconds, 0.0) * frames_per_second));
 }
 
-std::filesystem::path OpenAlMixer::path_of(Sound sound) const {
-    return (folder_ / sound_names.at(static_cast<std::size_t>(sound))).concat(".wav");
-}
-
 ALuint OpenAlMixer::buffer_of(Sound sound) {
     ALuint& buffer = track(sound).buffer;
     if (buffer == AL_NONE) {
-        WaveFile file(path_of(sound));
+        WaveFile file(path_of(folder_, sound));
         std::vector<StereoFrame> frames(file.length());
         file.read(0, frames);
         alGenBuffers(1, &buffer);

@@ -45,7 +45,6 @@ private:
     };
 
     Track& track(Sound sound) { return tracks_.at(static_cast<std::size_t>(sound)); }
-    std::filesystem::path path_of(Sound sound) const;
     ALuint buffer_of(Sound sound);
     Voice& take_voice();
     void set_gain(Sound sound, double gain);

@@ -188,7 +188,7 @@ TEST(Mixer, PlaysOnInSilenceWithoutASoundCard) {
 
 TEST(Mixer, RefusesToStartWithoutItsSounds) {
     const ScratchFolder empty;
-    EXPECT_THROW(OpenAlMixer(empty.path, nullptr, {}), std::runtime_error);
+    EXPECT_THROW(OpenAlMixer{empty.path}, std::runtime_error);
 }
 
 }  // namespace
