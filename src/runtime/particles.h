@@ -18,7 +18,7 @@ struct ParticleType {
     };
     /// One, two or three colours, passed through from birth to death. A particle keeps the first that it was born with.
     struct Colours {
-        Colour first;
+        Colour first{};
         std::optional<Colour> second{}, third{};
     };
     enum class Frames : std::uint8_t {
@@ -32,17 +32,17 @@ struct ParticleType {
     struct Look {
         Pic picture = no_picture;
         Frames frames = Frames::first;
-        Colours colours;
+        Colours colours{};
         std::array<float, 3> alpha{1, 1, 1};  ///< At birth, in mid-life and at death.
         Blend blend = Blend::normal;
         Course size{1, 1};
         DrawList::Point stretch{1, 1};
     };
     struct Motion {
-        Course speed;  ///< Slows to a halt, never into reverse.
-        Course direction;
+        Course speed{};  ///< Slows to a halt, never into reverse.
+        Course direction{};
         float gravity = 0;  ///< Downward; a negative one lifts.
-        Course angle;
+        Course angle{};
         Facing facing = Facing::fixed;
         int min_life = 1, max_life = 1;
     };
