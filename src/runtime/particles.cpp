@@ -16,6 +16,8 @@ constexpr unsigned direction_period = 24;
 constexpr unsigned angle_period = 16;
 constexpr int phase_count = 240;  // A multiple of every period.
 
+constexpr float ticks_per_frame = 6;  // Any faster and an animation strobes.
+
 // A sine and a cosine for each particle would cost more than all the rest of its tick.
 constexpr int heading_count = 1024;
 const auto headings = [] {
@@ -63,7 +65,7 @@ std::uint8_t alpha_at(const std::array<float, 3>& stages, float lived) {
 std::uint8_t frame_at(const ParticleType::Look& look, std::uint8_t first, float age, float lived) {
     if (look.frames == Frames::first || look.frames == Frames::random) return first;
     const int frames = info(look.picture).frames;
-    const float passed = look.frames == Frames::animated ? age : lived * static_cast<float>(frames);
+    const float passed = look.frames == Frames::animated ? age / ticks_per_frame : lived * static_cast<float>(frames);
     return static_cast<std::uint8_t>((first + static_cast<int>(passed)) % frames);
 }
 
@@ -119,18 +121,29 @@ void ParticleSystem::emit(std::size_t type, Vec2 at, const ParticleVariation& va
     });
 }
 
-inline void ParticleSystem::move(Particle& particle, const ParticleType::Motion& motion) {
-    const float age = ++particle.age;
-    const float speed = std::max(value_at<speed_period>(motion.speed, particle.speed, age, particle.phase), 0.0F);
+inline DrawList::Point ParticleSystem::next_position(const Particle& particle, const ParticleType::Motion& motion) {
+    const float age = particle.age + 1;
+    const float speed = value_at<speed_period>(motion.speed, particle.speed, age, particle.phase);
+    const float stride = std::max(speed, 0.0F) * particle.scale;
     const auto unit = heading(value_at<direction_period>(motion.direction, particle.direction, age, particle.phase));
-    particle.at.x += unit.x * speed * particle.scale;
-    particle.at.y += unit.y * speed * particle.scale + motion.gravity * age;
+    return {particle.at.x + unit.x * stride, particle.at.y + unit.y * stride + motion.gravity * age};
 }
 
 void ParticleSystem::step() {
     if (frozen) return;
-    for (Particle& particle : pool_) move(particle, types_[particle.type].motion);
-    std::erase_if(pool_, [](const Particle& particle) { return particle.age >= particle.life; });
+
+    // One pass both moves the living and closes the gaps that the dead leave.
+    auto survivor = pool_.begin();
+    for (const Particle& particle : pool_) {
+        const float age = particle.age + 1;
+        if (age >= particle.life) continue;
+        const DrawList::Point at = next_position(particle, types_[particle.type].motion);
+        *survivor = particle;
+        survivor->at = at;
+        survivor->age = age;
+        ++survivor;
+    }
+    pool_.erase(survivor, pool_.end());
 }
 
 inline DrawList::Sprite ParticleSystem::sprite_of(const Particle& particle, const ParticleType& type) {

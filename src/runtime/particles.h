@@ -24,7 +24,7 @@ struct ParticleType {
     enum class Frames : std::uint8_t {
         first,
         random,
-        animated,   ///< From a random frame on, one to a tick.
+        animated,   ///< From a random frame on, at a steady pace.
         over_life,  ///< From a random frame on, once round in a life.
     };
     enum class Facing : std::uint8_t { fixed, along_motion };
@@ -97,7 +97,7 @@ private:
         std::uint16_t phase;  ///< Keeps the wiggles of a burst out of step.
     };
 
-    static void move(Particle& particle, const ParticleType::Motion& motion);
+    static DrawList::Point next_position(const Particle& particle, const ParticleType::Motion& motion);
     static DrawList::Sprite sprite_of(const Particle& particle, const ParticleType& type);
 
     std::span<const ParticleType> types_;

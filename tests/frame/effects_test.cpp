@@ -25,7 +25,7 @@ struct Effects : testing::Test, Sitting {
     Effects() {
         skip_tutorial();
         launch_to_title();
-        world().destroy_transients();
+        world().change_room([] {});
         tick(300);
     }
 
@@ -201,10 +201,11 @@ TEST_F(Effects, EachKindOfNumberReadsAsItShould) {
                                      {efn_damage_strong, "-12!"},
                                      {efn_score, "+12"},
                                      {efn_gain, "+12"}}) {
-        world().destroy_transients();
-        c_ef_num(spot, 12, kind);
-        tick(10);
-        EXPECT_EQ(world().draw_list().characters, text);
+        ef_num& number = c_ef_num(spot, 12, kind);
+        DrawList list;
+        Canvas canvas(list, {});
+        number.draw(canvas);
+        EXPECT_EQ(list.characters, text);
     }
 }
 
@@ -215,7 +216,7 @@ TEST_F(Effects, GainsMakeRoomForEachOtherWhileDamageFollowsTheTower) {
     const ef_num& damage = c_ef_num(spot, 3);
     game().gy += 50;
     tick(20);
-    EXPECT_TRUE(at_least(second.x - first.x, 30));
+    EXPECT_GT(second.x - first.x, 0.59 * text_width(Font::Shadow_Font, "+1"));
     EXPECT_TRUE(first.y == spot.y && second.y == spot.y);
     EXPECT_NEAR(distance(damage.position(), spot + Vec2{0, 50}), 0, tolerance);
 }

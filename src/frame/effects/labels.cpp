@@ -31,7 +31,7 @@ constexpr auto number_looks = std::to_array<NumberLook>({
     {"-",       "",     Font::font,        1.2,   60},
     {"",        "",     Font::font,        0,     0,    Pic::mark_head_hit,  65,   5},
     {"X",       "",     Font::font,        1.4,   -40,  Pic::mark_head_kill, 85,   5},
-    {"SP HIT!", "",     Font::font,        0.8,   60,   Pic::mark_air_hit,   40},
+    {"SP HIT!", "",     Font::font,        1,     22,   Pic::mark_air_hit,   40},
     {"-",       "!",    Font::font,        1.7,   60},
     {"+",       "",     Font::font,        0.8,   0},
     {"+",       "",     Font::Shadow_Font, 1.2,   15},
@@ -103,12 +103,22 @@ void ef_num::fly_to_counter() {
 
 bool ef_num::keeps_clear() const { return COL_FLAG || type == efn_gain || (type == efn_score && at_least(alpha, 1)); }
 
+std::string ef_num::text() const {
+    const NumberLook& look = number_looks[type];
+    return look.prefix + (type == efn_air_hit ? "" : number_text(num)) + look.suffix;
+}
+
+double ef_num::half_width() const {
+    const NumberLook& look = number_looks[type];
+    return text_width(look.font, text()) * look.text_scale * xscale / 2;
+}
+
 void ef_num::end_step() {
-    constexpr double COL_size = 30;
+    constexpr double COL_size = 30;  // The least distance, which holds even before the texts have unfolded.
     if (!keeps_clear()) return;
     for (ef_num& older : all<ef_num>()) {
         if (&older == this) break;
-        if (older.keeps_clear()) push_apart(older, *this, COL_size);
+        if (older.keeps_clear()) push_apart(older, *this, std::max(COL_size, older.half_width() + half_width()));
     }
 }
 
@@ -129,11 +139,9 @@ void ef_num::draw_text(Canvas& canvas) const {
     const NumberLook& look = number_looks[type];
     if (look.text_scale == 0) return;
 
-    const std::string digits = type == efn_air_hit ? "" : number_text(num);
     const double rise = type == efn_score ? 10 : atime / quarter_turn * look.text_rise;
     const Scale scale{xscale * look.text_scale, yscale * look.text_scale};
-    canvas.text(look.prefix + digits + look.suffix, {x, y - rise},
-                {.font = look.font, .scale = scale, .colour = cc, .alpha = alpha});
+    canvas.text(text(), {x, y - rise}, {.font = look.font, .scale = scale, .colour = cc, .alpha = alpha});
 }
 
 void o_text::on_create() {
@@ -207,7 +215,7 @@ void ef_item::draw(Canvas& canvas) {
 
     // The name keeps its size on the screen while the shop has the view zoomed in.
     const double zoom = view().scale();
-    const Vec2 caption = position() + Vec2{2, 50} * zoom;
+    const Vec2 caption = position() + Vec2{0, 42 + 20 * zoom};
     canvas.text(str_name, caption + Vec2{0, 2 * zoom},
                 {.scale = 0.9 * zoom, .colour = colours::near_black, .alpha = alpha * 0.7});
     canvas.text(str_name, caption, {.scale = 0.9 * zoom, .alpha = alpha});

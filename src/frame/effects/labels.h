@@ -39,6 +39,8 @@ private:
     void pop_up();
     void fly_to_counter();
     bool keeps_clear() const;
+    std::string text() const;
+    double half_width() const;
     void draw_mark(Canvas& canvas) const;
     void draw_text(Canvas& canvas) const;
 

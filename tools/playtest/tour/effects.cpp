@@ -35,8 +35,7 @@ struct Bars final : Instance {
 void clear_the_room(Tour& tour) {
     tour.skip_tutorial();
     tour.launch_to_title();
-    world().destroy_transients();
-    world().background = {74, 84, 150};
+    world().change_room([] { world().background = {74, 84, 150}; });
     tour.tick(300);
 }
 
