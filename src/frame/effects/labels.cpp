@@ -95,7 +95,7 @@ void ef_num::fly_to_counter() {
     move_to({SC_VS_TO(x, counter.x), SC_VS_TO(y, counter.y)});
     if (distance(position(), counter) >= 15) return;
 
-    // SCORE
+    if (system* controller = find<system>()) controller->m_game_score += num;
     snd_play(UiSound::counter_ticks);
     emit(_p_OBJ, _p_wstar_t, position(), random_int(5, 10));
     destroy();
