@@ -27,8 +27,16 @@ void draw_message(Canvas& canvas, std::string_view message, const Box& area, dou
         lines = wrap_text(Font::t_font, words, area.width() / scale);
         if (line_count(lines) * spacing * scale <= area.height() || at_most(scale, smallest)) break;
     }
-    const auto clip = canvas.clipped(area.grown(24));
+    const auto clip = canvas.clipped(area.grown(30));
     canvas.text(lines, area.centre(), {.font = Font::t_font, .scale = scale, .alpha = alpha, .spacing = spacing});
+}
+
+/// A gun's picture points up and is held by its grip; here it lies level, about its middle.
+void draw_gun_about(Canvas& canvas, Pic gun, Vec2 middle, double alpha) {
+    constexpr double scale = 0.75;
+    const PictureInfo& size = info(gun);
+    const Vec2 middle_to_grip{size.height / 2 - size.origin.y, size.origin.x - size.width / 2};
+    canvas.sprite(gun, middle + middle_to_grip * scale, {.scale = scale, .angle = ui_info::gun_angle, .alpha = alpha});
 }
 
 }  // namespace
@@ -52,35 +60,40 @@ void ui_info::draw(Canvas& canvas) {
 }
 
 void ui_info::draw_panel(Canvas& canvas) const {
+    constexpr Vec2 centre{0, -8};
+    constexpr double scale = 1.2;
     const double sway = std::sin(phase_ / 5);
-    canvas.sprite(Pic::spr_ui_notice, {10 * std::sin(phase_), 10 * sway},
-                  {.angle = 2 * sway, .tint = colours::dark_grey, .alpha = alpha / 2});
-    canvas.sprite(Pic::spr_ui_notice, {}, {.alpha = alpha});
+    canvas.sprite(Pic::spr_ui_notice, centre + Vec2{std::sin(phase_), sway} * 10,
+                  {.scale = scale, .angle = 2 * sway, .tint = colours::dark_grey, .alpha = alpha / 2});
+    canvas.sprite(Pic::spr_ui_notice, centre, {.scale = scale, .alpha = alpha});
 }
 
 void ui_info::draw_words(Canvas& canvas) const {
     const bool titled = type == info_ad_offer || type == info_two_choice;
     if (titled) {
-        canvas.text(with_line_breaks(text_title), {0, -115},
-                    {.font = Font::t_font, .scale = 1.9, .colour = col_yellow, .alpha = alpha, .fit = 360});
+        canvas.text(with_line_breaks(text_title), {0, -102},
+                    {.font = Font::t_font, .scale = 1.8, .colour = col_yellow, .alpha = alpha, .fit = 360});
     }
-    const double top = titled && !text_title.empty() ? -85 : -145;
-    draw_message(canvas, text, {-240, top, 240, 72}, alpha);
+    const double top = titled && !text_title.empty() ? -75 : -128;
+    draw_message(canvas, text, {-255, top, 255, 72}, alpha);
 }
 
 void ui_info::draw_prize(Canvas& canvas) const {
-    constexpr Vec2 stand{0, -65};
-    canvas.sprite(Pic::spr_ef_light, stand, {.angle = phase_ * degrees_per_phase, .alpha = alpha});
-    for (const Pic picture : {sp, sp2})
-        canvas.sprite(picture, stand, {.scale = 0.5, .angle = sp_anngle, .alpha = alpha});
+    constexpr Vec2 stand{0, -55};
+    canvas.sprite(Pic::spr_ef_light, stand, {.scale = 0.9, .angle = phase_ * degrees_per_phase, .alpha = alpha * 0.7});
+    if (shows_gun()) {
+        draw_gun_about(canvas, sp, stand, alpha);
+    } else {
+        for (const Pic piece : {sp, sp2}) canvas.sprite(piece, stand + Vec2{0, 4}, {.scale = 0.5, .alpha = alpha});
+    }
 
     const std::string_view name = s_get_str(shows_gun() ? txt_gun_name : txt_name_sp, sp_id);
-    canvas.text(sp_rank, {-170, -100}, {.font = Font::font, .colour = sp_rank_c, .alpha = alpha});
-    canvas.text(name, {-170, -30}, {.scale = 0.8, .colour = sp_rank_c, .alpha = alpha, .fit = 160});
+    canvas.text(sp_rank, {-195, -85}, {.font = Font::font, .colour = sp_rank_c, .alpha = alpha});
+    canvas.text(name, {-195, -15}, {.scale = 0.8, .colour = sp_rank_c, .alpha = alpha, .fit = 160});
 
     if (type == info_level_up) {
-        return canvas.text(with_line_breaks(sp_text), {0, 42},
-                           {.font = Font::t_font, .scale = 1.5, .alpha = alpha, .fit = 300});
+        return canvas.text(with_line_breaks(sp_text), {0, 44},
+                           {.font = Font::t_font, .scale = 1.3, .alpha = alpha, .fit = 300});
     }
     const double hover = 5 * std::sin(phase_ / 1.5);
     canvas.text("NEW!", {0, 10 + hover}, {.font = Font::font, .scale = 0.6, .colour = col_yellow, .alpha = alpha});

@@ -81,6 +81,7 @@ void ui_notice::draw_star_grid(Canvas& canvas) const {
     constexpr int ticks_per_column = 200;
     const double drift = static_cast<double>(age_ % ticks_per_column) / ticks_per_column;
 
+    const auto inside_frame = canvas.clipped({42, 190, 678, 1090});
     for (int column = 0; column < columns; ++column) {
         const double size = column == 0 ? 1 - drift : column == columns - 1 ? drift : 1;
         for (int row = 0; row < rows; ++row) {

@@ -13,6 +13,7 @@ constexpr int settle_ticks = 40;
 const Scene splash("splash", [](Tour& tour) {
     tour.store("nKAVCODE2", version_code);
     tour.store("d_continue", 3);
+    tour.fake.http.silent = true;
     tour.launch();
     tour.tick(60);
     tour.snap("splash_logo");
@@ -82,7 +83,9 @@ const Scene boards("board", [](Tour& tour) {
     destroy_all<ui_notice>();
 
     s_call_notice(notice_text,
-                  "联赛奖励\n\n第1名:3000星星\n第2名:2000星星\n第3名:1500星星\n第4-10名:800星星\n第11-50名:300星星");
+                  "[排名奖励]\n第1名: [白金]奖励-10000\n第2名: [黄金]奖励-6000\n第3名: [白银]奖励-3000\n"
+                  "第4~10名: [青铜]奖励-1500\n\n[额外奖励]\n达到10万分额外奖励-500\n达到20万分额外奖励-1000\n"
+                  "(此奖励只按最高奖励结算一次)");
     tour.tick(settle_ticks);
     tour.snap("board_text");
 });
