@@ -55,7 +55,7 @@ void ui_notice::draw_plain_text(Canvas& canvas) const {
 void ui_notice::draw_news(Canvas& canvas) const {
     const double content = panel_.content_alpha();
     canvas.sprite(Pic::s_ui_shop, position(), {.scale = 0.9 * alpha, .alpha = alpha});
-    draw_star_grid(canvas);
+    draw_star_grid(canvas, age_, panel_.content_alpha());
 
     const Vec2 title{x, 120 + 80 * content};
     canvas.text(s_get_str(txt_star, news_title), title, {.anchor = Anchor::top, .scale = 1.2, .alpha = content});
@@ -75,18 +75,18 @@ void ui_notice::draw_news(Canvas& canvas) const {
 }
 
 /// Faint stars drift to the left, growing in at one edge and shrinking away at the other.
-void ui_notice::draw_star_grid(Canvas& canvas) const {
+void draw_star_grid(Canvas& canvas, int age, double alpha) {
     constexpr int rows = 14;
     constexpr int columns = 11;
     constexpr int ticks_per_column = 200;
-    const double drift = static_cast<double>(age_ % ticks_per_column) / ticks_per_column;
+    const double drift = static_cast<double>(age % ticks_per_column) / ticks_per_column;
 
     const auto inside_frame = canvas.clipped({42, 190, 678, 1090});
     for (int column = 0; column < columns; ++column) {
         const double size = column == 0 ? 1 - drift : column == columns - 1 ? drift : 1;
         for (int row = 0; row < rows; ++row) {
             canvas.sprite(Pic::s_star, {73 + 64 * (column - drift), 200.0 + 64 * row},
-                          {.scale = 0.5 * size, .alpha = 0.05 * panel_.content_alpha()});
+                          {.scale = 0.5 * size, .alpha = 0.05 * alpha});
         }
     }
 }

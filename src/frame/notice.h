@@ -28,7 +28,6 @@ public:
 private:
     void draw_news(Canvas& canvas) const;
     void draw_plain_text(Canvas& canvas) const;
-    void draw_star_grid(Canvas& canvas) const;
 
     FadingPanel panel_{FadingPanel::content_then_panel};
     Buttons buttons_;
@@ -37,5 +36,8 @@ private:
 };
 
 ui_notice& s_call_notice(NoticeType type, std::string text);
+
+/// The faint stars that drift behind the words of a board that is `age` ticks old.
+void draw_star_grid(Canvas& canvas, int age, double alpha);
 
 }  // namespace td

@@ -89,7 +89,7 @@ void ui_high::step() {
     if (panel_.gone()) return destroy();
     hue_ = SC_V_TO(hue_, target_hue_, 0.5);
     if (panel_.shown()) {
-        clock_ += 0.02;
+        ++age_;
         buttons_.pop_in();
     }
 

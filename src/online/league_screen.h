@@ -50,6 +50,8 @@ private:
 
     Tab& tab() { return tabs_[type]; }
     const Tab& tab() const { return tabs_[type]; }
+    /// Drives the waves, the bobbing and the spinning.
+    double clock() const { return 0.02 * age_; }
     bool shows_ranking() const { return battle_state == battle_running || battle_state == battle_ended; }
 
     void place_buttons();
@@ -82,7 +84,7 @@ private:
 
     FadingPanel panel_{FadingPanel::content_then_panel};
     Buttons buttons_{{.rest = 1, .pressed = 1.1}};
-    double clock_ = 0;  ///< Drives the waves, the bobbing and the spinning.
+    int age_ = 0;  ///< Ticks since it was fully shown.
     double hue_ = 0;    ///< Of the bands at the top and the bottom.
     double target_hue_ = 0;
 };

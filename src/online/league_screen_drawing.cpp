@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "assets/pictures.h"
+#include "frame/notice.h"
 #include "frame/palette.h"
 #include "frame/slots.h"
 #include "online/league_screen.h"
@@ -26,18 +27,6 @@ void draw_band(Canvas& canvas, double base, double edge, double phase, Colour co
         corners[2 * slice + 1] = {{x, edge + 10 * std::sin(x / 45 + phase)}, colour, alpha};
     }
     canvas.strip(corners);
-}
-
-void draw_drifting_stars(Canvas& canvas, double drift, double alpha) {
-    constexpr double gap = 64;
-    const auto clip = canvas.clipped(cloth);
-    const Vec2 first{std::fmod(drift, gap), cloth.top - 20};
-    for (int row = 0; row < 14; ++row) {
-        for (int column = 0; column < 11; ++column) {
-            canvas.sprite(Pic::card_star, first + Vec2{column * gap + row % 2 * gap / 2, row * gap},
-                          {.scale = 0.4, .alpha = 0.06 * alpha});
-        }
-    }
 }
 
 void draw_star_badge(Canvas& canvas, double alpha) {
@@ -70,18 +59,20 @@ void ui_high::draw_backdrop(Canvas& canvas) const {
     const Colour shade = mix(band, colours::ink, 0.45);
 
     draw_black_bg(canvas, fade / 2);
-    draw_band(canvas, 0, 300 * fade, -clock_, shade, fade);
-    draw_band(canvas, 0, 272 * fade, 2 * clock_, band, fade);
-    draw_band(canvas, screen_height, screen_height - 310 * fade, clock_, shade, fade);
-    draw_band(canvas, screen_height, screen_height - 282 * fade, -2 * clock_, band, fade);
+    draw_band(canvas, 0, 300 * fade, -clock(), shade, fade);
+    draw_band(canvas, 0, 272 * fade, 2 * clock(), band, fade);
+    draw_band(canvas, screen_height, screen_height - 310 * fade, clock(), shade, fade);
+    draw_band(canvas, screen_height, screen_height - 282 * fade, -2 * clock(), band, fade);
     canvas.sprite(Pic::league_panel, {middle, 645}, {.alpha = fade});
-    draw_drifting_stars(canvas, 20 * clock_, fade);
+
+    const auto on_cloth = canvas.clipped(cloth);
+    draw_star_grid(canvas, age_, fade);
 }
 
 void ui_high::draw_invitation(Canvas& canvas) const {
     const double fade = panel_.content_alpha();
     const LeagueTexts texts = league_texts(type);
-    const double bob = 3 * std::sin(3 * clock_);
+    const double bob = 3 * std::sin(3 * clock());
 
     canvas.text(texts.title, {middle, 312 + bob}, {.scale = 1.3, .alpha = fade});
     for (const int side : {-1, 1}) {
@@ -102,13 +93,13 @@ void ui_high::draw_waiting(Canvas& canvas) const {
 
     canvas.text(signed_up + "-比赛还未开始-", {middle, 932}, {.scale = 0.85, .alpha = fade, .fit = 400});
     canvas.text("(报名后可以提前开始比赛,但是只能在开始后上传分数)", {middle, 1010}, plain(1.1, fade, col_yellow));
-    canvas.sprite(Pic::s_star, {middle, 1160}, {.scale = 0.8, .angle = -150 * clock_, .alpha = fade});
+    canvas.sprite(Pic::s_star, {middle, 1160}, {.scale = 0.8, .angle = -150 * clock(), .alpha = fade});
 }
 
 void ui_high::draw_ranking(Canvas& canvas) const {
     const double fade = panel_.content_alpha();
     if (!tab().ranks_loaded) {
-        return canvas.text("正在获取排行数据", {middle, 640 + 8 * std::sin(4 * clock_)}, {.alpha = fade});
+        return canvas.text("正在获取排行数据", {middle, 640 + 8 * std::sin(4 * clock())}, {.alpha = fade});
     }
 
     canvas.text("名字", {260, 296}, {.scale = 0.85, .colour = col_yellow, .alpha = fade});
