@@ -84,8 +84,8 @@ private:
 
     FadingPanel panel_{FadingPanel::content_then_panel};
     Buttons buttons_{{.rest = 1, .pressed = 1.1}};
-    int age_ = 0;  ///< Ticks since it was fully shown.
-    double hue_ = 0;    ///< Of the bands at the top and the bottom.
+    int age_ = 0;     ///< Ticks since it was fully shown.
+    double hue_ = 0;  ///< Of the bands at the top and the bottom.
     double target_hue_ = 0;
 };
 

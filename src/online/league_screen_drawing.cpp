@@ -17,6 +17,13 @@ constexpr double middle = screen_centre.x;
 
 enum ButtonFace : int { face_close = 8, face_left = 9, face_right = 10, face_blank = 11 };
 
+struct Wave {
+    double reach;  ///< From the top or the bottom of the screen.
+    double speed;
+    double shading;
+};
+constexpr std::array<Wave, 3> waves{{{300, -1, 0.55}, {170, 1.5, 0.28}, {104, -2, 0}}};
+
 /// A band that fills the screen from the line `base` to a rippling edge about the line `edge`.
 void draw_band(Canvas& canvas, double base, double edge, double phase, Colour colour, double alpha) {
     constexpr int slices = 48;
@@ -56,13 +63,13 @@ void ui_high::draw(Canvas& canvas) {
 void ui_high::draw_backdrop(Canvas& canvas) const {
     const double fade = panel_.alpha();
     const Colour band = Colour::from_hsv(hue_, 200, 200);
-    const Colour shade = mix(band, colours::ink, 0.45);
 
     draw_black_bg(canvas, fade / 2);
-    draw_band(canvas, 0, 300 * fade, -clock(), shade, fade);
-    draw_band(canvas, 0, 272 * fade, 2 * clock(), band, fade);
-    draw_band(canvas, screen_height, screen_height - 310 * fade, clock(), shade, fade);
-    draw_band(canvas, screen_height, screen_height - 282 * fade, -2 * clock(), band, fade);
+    for (const auto [reach, speed, shading] : waves) {
+        const Colour colour = mix(band, colours::ink, shading);
+        draw_band(canvas, 0, reach * fade, speed * clock(), colour, fade);
+        draw_band(canvas, screen_height, screen_height - reach * fade, -speed * clock(), colour, fade);
+    }
     canvas.sprite(Pic::league_panel, {middle, 645}, {.alpha = fade});
 
     const auto on_cloth = canvas.clipped(cloth);
@@ -115,7 +122,12 @@ void ui_high::draw_row(Canvas& canvas, int row, double line_y) const {
     const double fade = panel_.content_alpha() * (entry.name.empty() ? 0.45 : 1);
     const Colour colour = row == isme ? col_red : colours::white;
 
-    canvas.sprite(Pic::league_row, {middle, line_y}, {.tint = colour, .alpha = fade});
+    canvas.sprite(Pic::league_row, {middle, line_y}, {.alpha = fade});
+    if (row == isme) {
+        const Box plate = Box::around({middle, line_y}, 289, 26);
+        canvas.rectangle(plate, {.colour = colours::ink, .alpha = fade, .corner = 26});
+        canvas.rectangle(plate, {.colour = col_red, .alpha = fade, .stroke = 3, .corner = 26});
+    }
     if (row < medals) canvas.sprite(Pic::league_medal, {102, line_y}, {.frame = row, .scale = 0.85, .alpha = fade});
     canvas.text(fmt::format("第{}. {}", row + 1, entry.name), {134, line_y},
                 {.align = Align::left, .scale = 0.72, .colour = colour, .alpha = fade, .fit = 350});

@@ -24,7 +24,8 @@ void tap_and_snap(Tour& tour, Vec2 button, std::string_view name) {
 }
 
 void add_rivals(LocalServer& server) {
-    constexpr std::array names = {"塔顶的风", "一枪一个小朋友", "Momo", "名字足足有十个字那么", "晚睡的猫", "爆头专家", "小满"};
+    constexpr std::array names = {"塔顶的风", "一枪一个小朋友", "Momo", "名字足足有十个字那么",
+                                  "晚睡的猫", "爆头专家",       "小满"};
     double score = 236'400;
     for (const char* name : names) {
         server.add_rival(name, league_normal, score);
