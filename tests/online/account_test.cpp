@@ -28,11 +28,11 @@ TEST_F(Account, AnUploadNeverWorsensABest) {
     const auto bests = [] {
         return std::array{SC_INI_R("d_score1", 0), SC_INI_R("d_score2", 0), SC_INI_R("d_score3", 0)};
     };
-    EXPECT_EQ(bests(), (std::array{2000, 280.25, 2001.0}));
+    EXPECT_EQ(bests(), (std::array{2000.0, 280.25, 2001.0}));
 
     SC_INI_W("d_score2", -1);
     launch_to_title();
-    EXPECT_EQ(bests(), (std::array{2000, 280.25, 2001.0})) << "as the server has them";
+    EXPECT_EQ(bests(), (std::array{2000.0, 280.25, 2001.0})) << "as the server has them";
 
     net_get_score(league_speed);
     await_answers();
@@ -131,7 +131,7 @@ TEST_F(Account, GiftsAreGrantedOnce) {
     net_get_item_hide();
     net_get_item();
     await_answers();
-    EXPECT_THAT(boxes(), AllOf(Contains("送给你").Times(3), Contains("没有可以领取的奖励。")));
+    EXPECT_THAT(boxes(), testing::AllOf(Contains("送给你").Times(3), Contains("没有可以领取的奖励。")));
     EXPECT_EQ(stars(), before + 300);
     EXPECT_EQ(s_get_db_gun(7), 50);
     EXPECT_EQ(s_get_db_outfits(34), 0);
