@@ -137,9 +137,9 @@ TEST_F(NewDay, EachLaterDateClearsTheCountersAndTheFirstSevenPay) {
 
 TEST_F(NewDay, ASeasonEndsAtNoonOfEverySecondDay) {
     launch_to_title();
-    for (const auto& [now, end] : {std::pair{"2026-03-03 11:59:59", "2026-03-03 12:00:00"},
-                                   std::pair{"2026-03-03 12:00:00", "2026-03-05 12:00:00"},
-                                   std::pair{"2026-03-09 08:00:00", "2026-03-11 12:00:00"}}) {
+    for (const auto& [now, end] : {std::pair{"2026-03-02 11:59:59", "2026-03-02 12:00:00"},
+                                   std::pair{"2026-03-02 12:00:00", "2026-03-04 12:00:00"},
+                                   std::pair{"2026-03-08 08:00:00", "2026-03-10 12:00:00"}}) {
         fake.clock.now = *s_time(now);
         net_get_time();
         await_answers();
