@@ -1,11 +1,16 @@
 #pragma once
 
+#include <vector>
+
+#include "frame/effects/scroll_anchor.h"
 #include "frame/ids.h"
-#include "runtime/instance.h"
 
 namespace td {
 
+class enemy;
 class Fighter;
+class o_bu;
+class ob_bu2;
 
 enum RingKind : int {
     ring_plain,       ///< Spreads and fades.
@@ -23,7 +28,8 @@ enum RingKind : int {
     ring_soul,          ///< Takes a boss's soul.
 };
 
-/// A ring of any kind, from a ripple to a turret. Make one with `c_ef_circle`, then give it its kind and owner.
+/// A ring of any kind, from a ripple to a turret. Make one with `c_ef_circle`, then give it its kind and owner. It has
+/// the picture of its kind unless it is given a `sprite`.
 class ef_circle : public Instance {
 public:
     using Kin = ef_circle;
@@ -38,13 +44,43 @@ public:
     bool all_flag = false;  ///< A shield that erases bullets of every look.
     Element yuansu_type = elem_wind;
 
+    Shape shape() const override { return Shape::circle(position(), info(look()).width / 2 * xscale); }
     void on_create() override;
+    void step() override;
+    void collide() override;
+    void draw(Canvas& canvas) override;
+
+private:
+    Pic look() const;
+    void fade(double scrolled);
+    void attend(const Fighter& owner);
+    void work_turret();
+    void drift_as_snow(const Fighter& owner);
+    void drift_to_giant();
+    void meet(o_bu& bullet);
+    void meet(ob_bu2& shot);
+
+    // The soul orb, in soul_orb.cpp.
+    void step_soul_orb();
+    void take_post();
+    void hover();
+    void gather_blood();
+    void drain(enemy& boss);
+    void leave_with_hero();
+    void draw_soul_orb(Canvas& canvas);
+    void draw_lightning(Canvas& canvas, Vec2 target);
+
+    ScrollAnchor anchor_;
+    double atime = 0;            ///< The phase of its pulse.
+    std::vector<Vec2> thunder_;  ///< How far each kink of a soul orb's lightning is from the straight line.
 };
 
 /// The ice crystal's snowflake: a class of its own only so that the hero can count them.
 class o_ef_snow final : public ef_circle {};
 
 ef_circle& c_ef_circle(Vec2 at, double size, Colour colour = colours::white);
+/// Opens a shield on the hero's side that erases bullets of every look.
+void open_total_shield(Vec2 at, double size);
 
 /// Keeps a guard ring in one of a fighter's slots, and grows it back after it breaks. Once a tick, while it is due.
 void keep_guard_ring(Fighter& owner, int slot);

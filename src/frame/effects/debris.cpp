@@ -12,19 +12,22 @@ void Tossed::on_create() {
     anchor_.pin(y);
 }
 
-void Tossed::tumble(int side, double spin) {
+void Tossed::bounce(int side, double spin, double slowest) {
     const double pace = game().GAME_SPEED;
     if (y > local_y) {
         y = local_y + 1 + anchor_.scrolled();
         rvsp = -2 * xs * pace;
-        xs = xs < 2 ? 0 : xs / 2;
+        xs = xs / 2 < slowest ? 0 : xs / 2;
     } else {
         rotation += spin * xs * pace;
         rvsp += 3 * pace;
         x += side * xs * pace;
     }
     velocity.y = rvsp * pace;
+}
 
+void Tossed::tumble(int side, double spin) {
+    bounce(side, spin, 1);
     constexpr double margin = 100;
     constexpr Box in_play{-margin, -margin, screen_width + margin, screen_height};
     if (!in_play.contains(position())) destroy();

@@ -18,6 +18,9 @@ public:
 
 protected:
     /// `side` is -1 to drift left and 1 to drift right; `spin` is in degrees per pixel of drift.
+    /// It comes to rest once `xs` is below `slowest`.
+    void bounce(int side, double spin, double slowest);
+    /// Bounces as litter, which is removed as soon as it is out of sight.
     void tumble(int side, double spin);
 
 private:
