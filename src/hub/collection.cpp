@@ -1,19 +1,79 @@
 #include "hub/collection.h"
 
+#include <fmt/core.h>
+
+#include "frame/dialog.h"
+#include "frame/settings.h"
+#include "runtime/random.h"
+
 namespace td {
+namespace {
 
-Collection s_get_db_item() { return {}; }
+constexpr std::string_view gun_prefix = "db_gun";
+constexpr std::string_view outfit_prefix = "db_outfits";
 
-int s_get_db_gun(int) { return {}; }
+int stored_level(std::string_view prefix, int id) { return whole(SC_INI_R(numbered_key(prefix, id), not_owned)); }
 
-int s_get_db_outfits(int) { return {}; }
+/// A new player gets one gun or set from each of these ranges.
+struct Gift {
+    std::string_view prefix;
+    int first, last;
+};
 
-void s_set_db_gun(int, int) {}
+// clang-format off
+constexpr auto random_gifts = std::to_array<Gift>({
+    {gun_prefix,  9, 12}, {gun_prefix, 13, 16},                       {outfit_prefix,  6,  7}, {outfit_prefix,  8, 10},
+    {gun_prefix, 17, 20}, {gun_prefix, 21, 24},                       {outfit_prefix, 11, 12}, {outfit_prefix, 13, 15},
+    {gun_prefix, 25, 28}, {gun_prefix, 29, 32}, {gun_prefix, 33, 40}, {outfit_prefix, 16, 20}, {outfit_prefix, 21, 25},
+    {gun_prefix, 41, 48},
+});
+// clang-format on
 
-void s_set_db_outfits(int, int) {}
+std::string level_text(int old_level, int new_level, std::string_view what_rises) {
+    if (old_level == not_owned) return fmt::format("+{}", new_level);
+    return fmt::format("+{} -> +{}\n{}", old_level, new_level, what_rises);
+}
 
-void s_db_initial() {}
+}  // namespace
 
-void s_star_notice(CollectionChange, int, int, int) {}
+int s_get_db_gun(int gun_id) { return stored_level(gun_prefix, gun_id); }
+int s_get_db_outfits(int outfit_id) { return stored_level(outfit_prefix, outfit_id); }
+void s_set_db_gun(int gun_id, int level) { SC_INI_W(numbered_key(gun_prefix, gun_id), level); }
+void s_set_db_outfits(int outfit_id, int level) { SC_INI_W(numbered_key(outfit_prefix, outfit_id), level); }
+
+Collection s_get_db_item() {
+    Collection owned;
+    for (int id = 0; id < std::ssize(owned.db_gun); ++id) {
+        owned.db_gun[id] = s_get_db_gun(id);
+        owned.db_out[id] = s_get_db_outfits(id);
+    }
+    return owned;
+}
+
+void s_db_initial() {
+    if (SC_INI_R("s_db_initial", 0) != 0) return;
+    for (int id = 1; id <= 4; ++id) {
+        s_set_db_gun(id, 0);
+        s_set_db_outfits(id, 0);
+    }
+    for (const Gift& gift : random_gifts) SC_INI_W(numbered_key(gift.prefix, random_int(gift.first, gift.last)), 0);
+    SC_INI_W("s_db_initial", 1);
+}
+
+void s_star_notice(CollectionChange change, int id, int old_level, int new_level) {
+    const bool is_new = change == collect_new_gun || change == collect_new_outfit;
+    const bool is_gun = change == collect_new_gun || change == collect_gun_up;
+
+    ui_info& box = s_call_info(is_new ? info_new_item : info_level_up, "");
+    box.sp_id = id;
+    box.sp = is_gun ? s_getgun(id) : outfit_body(id);
+    box.sp2 = is_gun ? no_picture : outfit_head(id);
+    box.sp_anngle = is_gun ? ui_info::gun_angle : 0;
+    if (!is_new) box.sp_text = level_text(old_level, new_level, is_gun ? "暴击率" : "格挡率");
+
+    const Tier tier = is_gun ? gun_tier(id) : get_out_rank(id);
+    box.sp_rank = tier_letter(tier);
+    box.sp_rank_c = tier_colour(tier);
+}
 
 }  // namespace td

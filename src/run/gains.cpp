@@ -1,6 +1,5 @@
 #include "run/gains.h"
 
-#include "combat/companions/companion.h"
 #include "combat/enemy/enemy.h"
 #include "frame/effects/spawners.h"
 #include "frame/palette.h"
@@ -8,6 +7,7 @@
 #include "frame/sound.h"
 #include "online/net.h"
 #include "run/hero/player.h"
+#include "run/loadout/firing.h"
 #include "run/loadout/loadout.h"
 
 namespace td {
@@ -71,13 +71,6 @@ void butler_compensates(const player& hero, double amount) {
     }
 }
 
-void butler_calls_for_help(const player& hero) {
-    for (int left = random_int(2, 5); left > 0; --left) {
-        const double heading = random_real(360);
-        launch_ball(jj_ball, hero.position(), heading, random_real(9, 13), 301);
-    }
-}
-
 }  // namespace
 
 void get_score(const enemy& foe, ScoreReason reason) {
@@ -98,7 +91,7 @@ void s_add_ghp(double amount) {
     if (s_out_isex(outfit::angel)) hero->angel = {30 + 5 * loss, loss, 30 + 5 * loss};
     if (s_out_isex(outfit::bullet_king)) pay_in_rounds(loss);
     if (hero->body_id == outfit::butler) butler_compensates(*hero, 5 * loss);
-    if (s_out_isex(outfit::butler)) butler_calls_for_help(*hero);
+    if (s_out_isex(outfit::butler)) scatter_balls(hero->position(), random_int(2, 5), 9, 13);
 }
 
 void heal_hero(double amount) {

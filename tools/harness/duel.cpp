@@ -28,11 +28,7 @@ void Duel::skip_to_floor(int floor, int boss_id) {
     await_fight();
 }
 
-void Duel::give_gun(int gun_id) {
-    game().g_gunid = hero().com_gun[hero().gun_no] = gun_id;
-    s_set_atr(hero(), Grants::withheld);
-    s_set_gnum(hero());
-}
+void Duel::give_gun(int gun_id) { take_gun(hero(), gun_id, Grants::withheld); }
 
 void Duel::give_item(int item_id) {
     s_get_item(hero(), item_id);

@@ -90,7 +90,7 @@ void player::s_reduce_num(int gun_id) {
 }
 
 void player::s_drop_gun(Spend spend) {
-    int& in_hand = game().g_gunid;
+    const int in_hand = game().g_gunid;
     if (get_v2s(slot_ammo) < 0 || !s_is_usegun(in_hand)) return;
     if (spend == Spend::one_shot) s_reduce_num(in_hand);
     if (get_v2s(slot_ammo) > 0) return;
@@ -99,10 +99,8 @@ void player::s_drop_gun(Spend spend) {
     s_player_summon(in_hand, 0, shotangle, random_whole(13, 16));
     fling_gun();
 
-    in_hand = com_gun[gun_no] = base_gunid;
-    s_set_atr(*this, Grants::withheld);
+    take_gun(*this, base_gunid, Grants::withheld);
     item_hook_gun_drop(*this);
-    s_set_gnum(*this);
 }
 
 void player::fling_gun() const { c_ef_gun(position(), shotangle, gun_scale, sprg).local_y = screen_height; }
@@ -117,10 +115,7 @@ void player::changeGun() {
         puppet->sprg = sprg;
         puppet->gunlen2 = gunlen2;
     }
-    if (system* run = find<system>()) {
-        run->gun2 = put_away;
-        run->change_gun = true;
-    }
+    if (system* run = find<system>()) run->change_gun = true;
 
     gun_no = 1 - gun_no;
     game().g_gunid = com_gun[gun_no];

@@ -121,9 +121,7 @@ void player::meet(ob_bu2& bullet) {
 
 bool player::reflects(const ob_bu2& bullet) {
     if (!s_out_isex(outfit::aegis) || !percent_chance(30)) return false;
-    snd_play(UiSound::bullet_blocked);
-    c_ef_blured(bullet.position(), 0.03, cc);
-    send_back(bullet);
+    send_back(bullet, cc).sprite = bullet.sprite;
     return true;
 }
 

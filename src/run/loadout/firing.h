@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/colour.h"
 #include "runtime/picture.h"
 
 namespace td {
@@ -26,7 +27,10 @@ o_bu* s_fire_bu(Shooter& shooter, int gun_id);
 o_bu& fire_bu(Vec2 at, const Instance* maker = nullptr);
 
 /// Answers an enemy bullet with a far stronger one, from the same spot.
-void send_back(const ob_bu2& incoming);
+o_bu& send_back(const ob_bu2& incoming, Colour flash);
+
+/// Sends bullet balls of the hero's flying every which way, each at a speed between the two.
+void scatter_balls(Vec2 at, int balls, double slowest, double fastest);
 
 /// Ejects a spent shell.
 void fire_ef(Vec2 at);

@@ -11,6 +11,10 @@ enum class Grants { given, withheld };
 void s_set_atr(player& hero, Grants grants);
 /// Fills the gun in hand.
 void s_set_gnum(player& hero);
+/// Replaces the gun in hand with a full one of another kind.
+void take_gun(player& hero, int gun_id, Grants grants);
+/// Copies what the hero carries to the run controller, for the screens that open while the hero is switched off.
+void mirror_loadout(const player& hero);
 
 // Without a hero, all of these are false.
 
