@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "bench/target.h"
 #include "server/database.h"
 #include "server/service.h"
 
@@ -76,6 +77,15 @@ void with_few_and_many_players(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK_CAPTURE(server_request, rank, &Crowd::rank)->Apply(with_few_and_many_players);
 BENCHMARK_CAPTURE(server_request, submit, &Crowd::submit)->Apply(with_few_and_many_players);
+
+const Target ranking({.what = "A rank request with 100,000 players, in those with 1,000",
+                      .benchmark = "server_request/rank/players:100000",
+                      .divided_by = "server_request/rank/players:1000",
+                      .at_most = 2});
+const Target submitting({.what = "A score submission with 100,000 players, in those with 1,000",
+                         .benchmark = "server_request/submit/players:100000",
+                         .divided_by = "server_request/submit/players:1000",
+                         .at_most = 2});
 
 }  // namespace
 }  // namespace td::server

@@ -22,11 +22,12 @@ Tour::Tour(OffscreenDisplay& display, std::filesystem::path folder) : display_(d
     fake.glyphs.real = &display.typefaces();
 }
 
-void Tour::snap(std::string_view name) { snap(name, world().draw_list()); }
+void Tour::snap(std::string_view name) { snap(name, {}); }
 
-void Tour::snap(std::string_view name, const DrawList& list) {
+void Tour::snap(std::string_view name, const DrawList& on_top) {
     const std::filesystem::path file = folder_ / fmt::format("{}.png", name);
-    display_.renderer().draw(list);
+    display_.renderer().draw(world().draw_list());
+    display_.renderer().draw_on_top(on_top);
     display_.save_png(file);
     fmt::print("{}\n", file.string());
 }

@@ -16,7 +16,8 @@ public:
 
     /// Saves what the last tick drew as `name`.png.
     void snap(std::string_view name);
-    void snap(std::string_view name, const DrawList& list);
+    /// The same, with a list of the scene's own drawn over it.
+    void snap(std::string_view name, const DrawList& on_top);
 
 private:
     OffscreenDisplay& display_;

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <fmt/os.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <set>
@@ -79,6 +80,12 @@ void write_index(const std::vector<Page>& pages, const fs::path& file) {
     }
 }
 
+/// The window needs its icon in memory, not on a texture.
+void bake_icon(const std::vector<Drawing>& drawings, const fs::path& file) {
+    const auto icon = std::ranges::find(drawings, "window_icon", &Drawing::picture);
+    if (icon != drawings.end()) Image::render(icon->svg, {128, 128}).save(file);
+}
+
 void bake(const fs::path& art, const fs::path& cache, const fs::path& output) {
     const std::vector<Drawing> drawings = read_drawings(art);
     const std::vector<Page> pages = plan_pages(drawings);
@@ -87,6 +94,7 @@ void bake(const fs::path& art, const fs::path& cache, const fs::path& output) {
         remove_stale_files(pages, folder);
     }
     bake_in_parallel(pages, cache, output);
+    bake_icon(drawings, output / "icon.png");
     write_index(pages, output / "index.txt");
 }
 

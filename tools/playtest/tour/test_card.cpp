@@ -52,8 +52,8 @@ void draw_pictures(Canvas& canvas) {
 const Scene test_card("test_card", [](Tour& tour) {
     tour.launch();
     DrawList list;
-    list.background = {63, 49, 104};
     Canvas canvas(list, {});
+    canvas.rectangle(screen_box, {.colour = {63, 49, 104}});
     draw_texts(canvas);
     draw_shapes(canvas);
     draw_pictures(canvas);

@@ -1,0 +1,79 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/disk_files.h"
+#include "platform/scratch_folder.h"
+
+namespace td {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::MatchesRegex;
+
+class Programs : public testing::Test {
+protected:
+    ScratchFolder scratch;
+    std::string complaints;
+
+    /// In the scratch folder. Says whether it succeeded.
+    bool run(const std::string& command) {
+        const int status = std::system(
+            fmt::format("cd '{0}' && export XDG_DATA_HOME='{0}' && {1} 2>stderr", scratch.path.string(), command)
+                .c_str());
+        complaints = (std::ostringstream() << std::ifstream(scratch.path / "stderr").rdbuf()).str();
+        return status == 0;
+    }
+
+    void draw(const std::string& name, const std::string& colour) {
+        fs::create_directories(scratch.path / "art" / name);
+        std::ofstream(scratch.path / "art" / name / (name + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle r="5" fill=")" << colour
+            << "\"/></svg>";
+    }
+
+    std::map<fs::path, fs::file_time_type> baked_pages() {
+        EXPECT_TRUE(run("'" BAKE_ATLAS_PROGRAM "' art cache atlas")) << complaints;
+        std::map<fs::path, fs::file_time_type> pages;
+        for (const auto& file : fs::directory_iterator(scratch.path / "atlas")) {
+            if (file.path().extension() == ".png") pages[file] = file.last_write_time();
+        }
+        return pages;
+    }
+};
+
+TEST_F(Programs, WithoutADisplayTheGameEndsWithOneLine) {
+    EXPECT_FALSE(run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 '" GAME_PROGRAM "'"));
+    EXPECT_THAT(complaints, MatchesRegex("towerduel: no display[^\n]*\n"));
+}
+
+TEST_F(Programs, WithoutItsPicturesTheGameEndsWithOneLine) {
+    fs::create_directories(scratch.path / "bin");
+    fs::create_directories(scratch.path / "share/towerduel");
+    fs::copy_file(GAME_PROGRAM, scratch.path / "bin/towerduel");
+    for (const char* font : {"ch.TTF", "display.ttf"}) {
+        fs::create_symlink(asset_folder() / font, scratch.path / "share/towerduel" / font);
+    }
+    EXPECT_FALSE(run("SDL_VIDEODRIVER=offscreen timeout 20 bin/towerduel"));
+    EXPECT_THAT(complaints, MatchesRegex("towerduel: missing asset: [^\n]*index.txt\n"));
+}
+
+TEST_F(Programs, BakingAgainReplacesOnlyThePagesOfAChangedPicture) {
+    draw("kept", "red");
+    draw("changed", "red");
+    const auto before = baked_pages();
+    draw("changed", "blue");
+    const auto after = baked_pages();
+
+    std::size_t untouched = 0;
+    for (const auto& [page, written] : after) untouched += before.contains(page) && before.at(page) == written;
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(untouched, before.size() / 2);
+    EXPECT_GT(untouched, 0U);
+}
+
+}  // namespace
+}  // namespace td

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "assets/pictures.h"
+#include "platform/disk_files.h"
+#include "platform/render/offscreen_display.h"
+#include "runtime/canvas.h"
+
+namespace td {
+namespace {
+
+/// What the renderer made of a list.
+class Shot {
+public:
+    Shot(OffscreenDisplay& display, const DrawList& list) {
+        display.renderer().draw(list);
+        pixels_ = display.capture();
+    }
+
+    Colour at(int x, int y) const {
+        const auto* const pixel = static_cast<std::uint8_t*>(pixels_->pixels) + y * pixels_->pitch + x * 3;
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+    template <class Test>
+    std::vector<Vec2> where(Test test) const {
+        std::vector<Vec2> found;
+        for (int y = 0; y < pixels_->h; ++y) {
+            for (int x = 0; x < pixels_->w; ++x) {
+                if (test(at(x, y))) found.push_back({x + 0.5, y + 0.5});
+            }
+        }
+        return found;
+    }
+    Box bounds_of(Colour colour) const {
+        Box box{1e9, 1e9, -1e9, -1e9};
+        for (const auto [x, y] : where([&](Colour found) { return found == colour; })) {
+            box = {std::min(box.left, x - 0.5), std::min(box.top, y - 0.5), std::max(box.right, x + 0.5),
+                   std::max(box.bottom, y + 0.5)};
+        }
+        return box;
+    }
+    /// How many pixels' worth of red there is.
+    double red_area() const {
+        double area = 0;
+        for (const Vec2 spot : where([](Colour found) { return found.red > 0; })) {
+            area += at(whole(spot.x), whole(spot.y)).red / 255.0;
+        }
+        return area;
+    }
+
+private:
+    Owned<SDL_Surface> pixels_;
+};
+
+/// The default window, where a design unit is three quarters of a pixel.
+class Rendering : public testing::Test {
+protected:
+    static constexpr double scale = 0.75;
+    OffscreenDisplay display{540, 960, asset_folder()};
+
+    template <class Draw>
+    Shot shoot(Draw draw) {
+        DrawList list;
+        Canvas canvas(list, {});
+        draw(canvas);
+        return {display, list};
+    }
+};
+
+TEST_F(Rendering, AbuttingRectanglesAndPatchesShowNoSeam) {
+    const Shot shot = shoot([](Canvas& canvas) {
+        const PictureInfo& sky = info(Pic::arena_sky);
+        canvas.rectangle({0, 640, 720, 1280}, {.colour = colours::lime});
+        for (double x = 0; x < 720; x += 33.3) {
+            canvas.rectangle({x, 0, x + 33.3, 640}, {.alpha = 0.5});
+            canvas.sprite_part(Pic::arena_sky, {0, 0, 33.3, sky.height}, {x, 640}, {.tint = colours::black});
+        }
+    });
+    for (int x = 0; x < 540; ++x) {
+        ASSERT_EQ(shot.at(x, 200), shot.at(5, 200)) << x;
+        ASSERT_EQ(shot.at(x, 480), colours::black) << x;
+    }
+}
+
+TEST_F(Rendering, SmoothedShapesCoverTheirTrueArea) {
+    struct Case {
+        const char* name;
+        void (*draw)(Canvas&);
+        double area;
+    };
+    const Case cases[] = {
+        {"disc",
+         [](Canvas& c) {
+             c.circle({300, 300}, 40);
+         },
+         pi * 40 * 40},
+        {"ring",
+         [](Canvas& c) {
+             c.circle({300, 300}, 100, {.stroke = 3});
+         },
+         2 * pi * 100 * 3},
+        {"frame",
+         [](Canvas& c) {
+             c.rectangle({101, 101, 301, 301}, {.stroke = 2});
+         },
+         800 * 2},
+        {"line",
+         [](Canvas& c) {
+             c.line({100, 100}, {400, 500}, 5);
+         },
+         500 * 5},
+        {"hairline",
+         [](Canvas& c) {
+             c.line({100, 100}, {400, 500}, 0.5);
+         },
+         500 * 0.5},
+        {"sliver between two rows",
+         [](Canvas& c) {
+             c.rectangle({0, 99.6, 400, 100.4});
+         },
+         400 * 0.8},
+    };
+    for (const auto& [name, draw, area] : cases) {
+        const Shot shot = shoot(draw);
+        EXPECT_NEAR(shot.red_area() / (scale * scale), area, area * 0.02) << name;
+        EXPECT_GT(shot.where([](Colour c) { return c.red > 20 && c.red < 235; }).size(), 50U) << name;
+    }
+}
+
+TEST_F(Rendering, AClipHoldsOnlyWithinItsScopeAndAnEmptyOneShowsNothing) {
+    const Shot shot = shoot([](Canvas& canvas) {
+        {
+            const auto moved = canvas.transformed({{100, 200}, {2, 0}, {0, 2}});
+            const auto clip = canvas.clipped({0, 0, 50, 100});
+            canvas.rectangle(screen_box.grown(500), {.colour = colours::red});
+        }
+        {
+            const auto clip = canvas.clipped({-300, 0, -100, 100});
+            canvas.rectangle(screen_box, {.colour = colours::blue});
+        }
+        canvas.rectangle({0, 0, 40, 40}, {.colour = colours::lime});
+    });
+    const Box red = shot.bounds_of(colours::red);
+    EXPECT_EQ((std::array{red.left, red.top, red.right, red.bottom}), (std::array{75.0, 150.0, 150.0, 300.0}));
+    EXPECT_EQ(shot.at(500, 900), colours::black);
+    EXPECT_EQ(shot.at(10, 10), colours::lime);
+}
+
+TEST(Letterbox, NothingSpillsIntoTheBars) {
+    OffscreenDisplay display(400, 320, asset_folder());
+    DrawList list;
+    list.background = colours::blue;
+    Canvas(list, {}).rectangle({-500, 0, 360, 1280}, {.colour = colours::red});
+    const Shot shot(display, list);
+    EXPECT_EQ(shot.bounds_of(colours::red).left, 110);
+    EXPECT_EQ(shot.bounds_of(colours::red).right, 200);
+    EXPECT_EQ(shot.bounds_of(colours::blue).right, 290);
+}
+
+TEST_F(Rendering, TextIsCentredOnItsPointAndItsOutlineStaysInk) {
+    for (const Font font : {Font::t_font, Font::f_text, Font::font}) {
+        const Shot shot = shoot([&](Canvas& canvas) {
+            canvas.text("国国\n国国", {360, 640}, {.font = font, .scale = 1.6, .colour = colours::lime});
+        });
+        EXPECT_LT(distance(shot.bounds_of(colours::lime).centre(), screen_centre * scale), font_size(font).em / 14);
+        EXPECT_EQ(shot.bounds_of(colours::ink).width() > 0, font != Font::t_font);
+    }
+}
+
+TEST_F(Rendering, WhatTheDisplayFaceLacksComesFromThePlainOne) {
+    const auto pixels_of = [&](char32_t character) {
+        return display.typefaces().rasterise(Font::f_text, character, GlyphLayer::fill, 30).coverage;
+    };
+    constexpr char32_t in_no_font = U'\U0010FFFD';
+    EXPECT_NE(pixels_of(U'★'), pixels_of(in_no_font));
+    EXPECT_NE(pixels_of(U'燚'), pixels_of(in_no_font));
+}
+
+TEST_F(Rendering, TextSurvivesTheGlyphAtlasFillingUpInMidFrame) {
+    const auto label = [](Canvas& canvas) { canvas.text("高塔 \xFF\xE4", {360, 200}); };
+    const double alone = shoot(label).red_area();
+    const Shot crowded = shoot([&](Canvas& canvas) {
+        label(canvas);
+        std::string crowd;
+        for (int i = 0; i < 256; ++i)
+            crowd += {'\xE5', static_cast<char>(0x90 + i / 64), static_cast<char>(0x80 + i % 64)};
+        canvas.text(crowd, {360, 5000}, {.font = Font::font, .scale = 4});
+        const auto lower = canvas.transformed({{0, 400}});
+        label(canvas);
+    });
+    EXPECT_NEAR(crowded.red_area(), 2 * alone, 1);
+}
+
+TEST_F(Rendering, APictureIsDrawnFromTheSmallestCopyThatIsLargeEnough) {
+    for (const auto& [shown, copy] : {std::pair{0.2, 0.25}, {0.25, 0.25}, {0.26, 0.5}, {1.5, 2.0}, {50.0, 2.0}}) {
+        const Region region = display.renderer().pictures().find(Pic::spr_ui_btn, 0, shown);
+        int page_width = 0;
+        SDL_QueryTexture(region.texture, nullptr, nullptr, &page_width, nullptr);
+        EXPECT_NEAR(region.box.width() * page_width, info(Pic::spr_ui_btn).width * copy, 0.01) << shown;
+    }
+}
+
+TEST_F(Rendering, EveryPictureCanBeShownInTurnWithinTheMemoryBudget) {
+    PictureAtlas& atlas = display.renderer().pictures();
+    for (std::size_t picture = 1; picture < all_pictures().size(); ++picture) {
+        atlas.begin_frame();
+        ASSERT_NE(atlas.find(static_cast<Pic>(picture), 0, 1).texture, nullptr);
+        ASSERT_LE(atlas.loaded_bytes(), PictureAtlas::budget_bytes);
+    }
+}
+
+}  // namespace
+}  // namespace td

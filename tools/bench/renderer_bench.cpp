@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <random>
+
+#include "assets/pictures.h"
+#include "bench/target.h"
+#include "platform/disk_files.h"
+#include "platform/render/offscreen_display.h"
+#include "runtime/canvas.h"
+
+namespace td {
+namespace {
+
+/// A swarm of bullets, coins and sparks, both as a draw list and as ready-made triangles.
+struct Swarm {
+    DrawList list;
+    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    Swarm(PictureAtlas& atlas, int sprites) {
+        constexpr Pic kinds[] = {Pic::bullet, Pic::coin, Pic::p_sparkle, Pic::casing};
+        std::mt19937 dice;
+        std::uniform_real_distribution<double> share;
+        Canvas canvas(list, {});
+        for (int i = 0; i < sprites; ++i) {
+            const Pic picture = kinds[i % std::size(kinds)];
+            const Vec2 at{share(dice) * screen_width, share(dice) * screen_height};
+            const double scale = (12 + 20 * share(dice)) / std::max(info(picture).width, info(picture).height);
+            const double angle = share(dice) * 360;
+            canvas.sprite(picture, at, {.scale = scale, .angle = angle});
+            add_triangles(info(picture), atlas.find(picture, 0, scale),
+                          {at, polar(scale, angle), polar(scale, angle - 90)});
+        }
+    }
+
+    void add_triangles(const PictureInfo& picture, const Region& region, const Affine& place) {
+        const Quad corners = corners_of({0, 0, picture.width, picture.height}, place * Affine{Vec2{} - picture.origin});
+        const Quad texels = corners_of(region.box, {});
+        const auto narrow = [](Vec2 v) { return SDL_FPoint{static_cast<float>(v.x), static_cast<float>(v.y)}; };
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<int>(vertices.size()) + corner);
+        for (int i = 0; i < 4; ++i) vertices.push_back({narrow(corners[i]), {255, 255, 255, 255}, narrow(texels[i])});
+        texture = region.texture;
+    }
+};
+
+/// The two take turns, so that whatever else the machine is doing weighs on both alike.
+void show_sprites(benchmark::State& state) {
+    OffscreenDisplay display(720, 1280, asset_folder());
+    const Swarm swarm(display.renderer().pictures(), 2000);
+    const auto seconds_to = [&](auto draw) {
+        const auto begun = std::chrono::steady_clock::now();
+        draw();
+        display.pixel(0, 0);  // Waits for the picture.
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    };
+    const auto draw_list = [&] { display.renderer().draw(swarm.list); };
+    const auto draw_bare = [&] {
+        SDL_RenderClear(display.sdl());
+        SDL_RenderGeometry(display.sdl(), swarm.texture, swarm.vertices.data(), static_cast<int>(swarm.vertices.size()),
+                           swarm.indices.data(), static_cast<int>(swarm.indices.size()));
+    };
+
+    seconds_to(draw_list);  // Compiles the shaders.
+    double ours = 0, bare = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const double seconds = seconds_to(draw_list);
+        state.SetIterationTime(seconds);
+        ours += seconds;
+        bare += seconds_to(draw_bare);
+    }
+    state.counters["over_bare"] = ours / bare;
+}
+BENCHMARK(show_sprites)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+
+const Target overhead({.what = "Showing 2,000 sprites, in bare SDL_RenderGeometry calls",
+                       .benchmark = "show_sprites",
+                       .counter = "over_bare",
+                       .at_most = 1.2});
+
+}  // namespace
+}  // namespace td
