@@ -105,12 +105,12 @@ TEST_F(Rendering, SmoothedShapesCoverTheirTrueArea) {
          800 * 2},
         {"line",
          [](Canvas& c) {
-             c.line({100, 100}, {400, 500}, 5);
+             c.line(Vec2{100, 100}, {400, 500}, 5);
          },
          500 * 5},
         {"hairline",
          [](Canvas& c) {
-             c.line({100, 100}, {400, 500}, 0.5);
+             c.line(Vec2{100, 100}, {400, 500}, 0.5);
          },
          500 * 0.5},
         {"sliver between two rows",

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/target.h"
 #include "frame/effects/particles.h"
 #include "harness/fake_devices.h"
 #include "runtime/world.h"
@@ -41,6 +42,14 @@ void particles_tick(benchmark::State& state) {
 }
 
 BENCHMARK(particles_tick)->Unit(benchmark::kMicrosecond);
+
+const Target speed({.what = "A tick of 10,000 particles, in microseconds",
+                    .benchmark = "particles_tick",
+                    .at_most = 300});
+const Target allocation({.what = "Heap growth of warm particles, in bytes",
+                         .benchmark = "particles_tick",
+                         .counter = "heap_growth",
+                         .at_most = 0});
 
 }  // namespace
 }  // namespace td
