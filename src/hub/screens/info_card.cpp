@@ -1,11 +1,174 @@
 #include "hub/screens/info_card.h"
 
-#include "runtime/world.h"
+#include <fmt/core.h>
+
+#include "assets/pictures.h"
+#include "frame/easing.h"
+#include "frame/ids.h"
+#include "hub/heroes/souls.h"
+#include "hub/screens/captions.h"
+#include "hub/screens/card_depth.h"
 
 namespace td {
+namespace {
+
+constexpr int star_count = 100;
+
+// On a panel, before it is laid into perspective.
+constexpr Vec2 panel_size{330, 400};
+constexpr Box name_box{20, 34, 310, 100};
+constexpr Box rules_box{20, 110, 310, 370};
+constexpr Box story_box{18, 28, 312, 376};
+
+constexpr double panel_outer_top = 310;
+constexpr double panel_inner_top = 200;
+constexpr double swing = 120;  ///< How far a full turn moves the panels' inner edges and the pedestal's corners.
+
+std::string soul_count_lines() {
+    const int souls = hero_soul_num();
+    return fmt::format("\n\n-已收集 {} 个灵魂-\n-再收集 {} 个灵魂提升伤害-", souls, hero_soul_next(souls));
+}
+
+Affine panel_between(Vec2 top_left, Vec2 top_right) {
+    return Affine::onto(panel_size, top_left, top_right, top_left + Vec2{0, panel_size.y});
+}
+
+}  // namespace
 
 ui_3dinfo& open_outfit_card(int outfit) { return create<ui_3dinfo>({}, ui_3dinfo::Kind::outfit, outfit); }
 ui_3dinfo& open_boss_card(int boss) { return create<ui_3dinfo>({}, ui_3dinfo::Kind::boss, boss); }
 ui_3dinfo& open_item_card(int item) { return create<ui_3dinfo>({}, ui_3dinfo::Kind::item, item); }
+
+void ui_3dinfo::on_create() {
+    depth = card_depth();
+    alpha = 0;
+    tilt_x = {input().tilt.x, 0.08};
+    tilt_y = {input().tilt.y, 0.05};
+    for (int star = 0; star < star_count; ++star) stars_.push_back(ui_bg_star::at_random());
+
+    switch (kind) {
+        case Kind::outfit: return present_outfit();
+        case Kind::boss: return present_boss();
+        case Kind::item: return present_item();
+    }
+}
+
+void ui_3dinfo::present_outfit() {
+    cc = outfit_colour(type);
+    portrait_ = outfit_portrait(type);
+    if (type == outfit::cat_girl || type == outfit::sharpshooter) bs_breath = 0.005;
+    const std::string rules = fmt::format("{}\n{}\n\n{}", head_bonus_line(type), body_bonus_line(type), s_get_str(txt_extra_sp, type));
+    write_panels(bracketed(txt_name_sp, type), rules, s_get_str(txt_out_detail, type));
+}
+
+void ui_3dinfo::present_boss() {
+    cc = type <= 10 ? colours::silver : boss_colour(type);
+    portrait_ = boss_portrait(type);
+    add_s = 1.7;
+    write_panels(bracketed(txt_boss_sp, type), s_get_str(txt_boss_dec, type), s_get_str(txt_boss_info, type));
+}
+
+void ui_3dinfo::present_item() {
+    cc = item_colour(type);
+    portrait_ = item_portrait(type);
+    add_s = 2;
+    std::string story(s_get_str(txt_item_info, type));
+    if (type == item::soul_pearl) story += soul_count_lines();
+    write_panels(bracketed(txt_item_name, type), item_effect(type), story);
+}
+
+void ui_3dinfo::write_panels(std::string_view name, std::string_view rules, std::string_view story) {
+    name_ = {name, name_box, {.scale = 1.1, .colour = cc}};
+    rules_ = {rules, rules_box, {.font = Font::t_font, .scale = kind == Kind::outfit ? 1.25 : 1.45, .spacing = 27}};
+    story_ = {story, story_box, {.font = Font::t_font, .scale = 1.25, .spacing = 26}};
+}
+
+void ui_3dinfo::step() {
+    listen();
+    alpha = SC_V_TO(alpha, closing_ ? 0 : 1, 0.1);
+    if (closing_ && alpha == 0) return destroy();
+
+    anitime += 0.1;
+    const bool has_tilt_sensor = input().tilt != Vec2{};
+    has_tilt_sensor ? follow_tilt() : follow_pointer();
+    for (ui_bg_star& star : stars_) closing_ ? star.fade_out() : star.drift(turn_);
+}
+
+void ui_3dinfo::listen() {
+    press = press || input().pointer().pressed;
+    if (input().back_pressed || (press && input().pointer().released)) closing_ = true;
+}
+
+void ui_3dinfo::follow_pointer() {
+    const Vec2 off_centre = input().pointer().at - screen_centre;
+    lean_ = {SC_VS_TO(lean_.x, off_centre.x), SC_VS_TO(lean_.y, off_centre.y)};
+    turn_ = {std::clamp(lean_.x / screen_centre.x, -1.0, 1.0), std::clamp(lean_.y / screen_centre.y, -1.0, 1.0)};
+}
+
+void ui_3dinfo::follow_tilt() {
+    lean_ = {SC_VS_TO(lean_.x, 100 * tilt_x.follow(input().tilt.x)), SC_VS_TO(lean_.y, 100 * tilt_y.follow(input().tilt.y))};
+    turn_ = {std::clamp(lean_.x / 20, -1.0, 1.0), std::clamp(lean_.y / 100, -1.0, 1.0)};
+}
+
+void ui_3dinfo::draw(Canvas& canvas) {
+    const auto screen = canvas.on_screen();
+    draw_black_bg(canvas, 0.9 * alpha);
+    draw_stars(canvas, false);
+    {
+        const auto stage = canvas.transformed({.origin = {0, 100 * turn_.y}});
+        draw_panels(canvas);
+        draw_pedestal(canvas);
+        draw_figure(canvas);
+    }
+    draw_stars(canvas, true);
+}
+
+void ui_3dinfo::draw_stars(Canvas& canvas, bool near_ones) const {
+    for (const ui_bg_star& star : stars_) {
+        if (star.is_near() == near_ones) star.draw(canvas, turn_, cc);
+    }
+}
+
+void ui_3dinfo::draw_panels(Canvas& canvas) const {
+    // The panels swing half as far as the pedestal, so that the one turned away can still be read.
+    const double seam = screen_centre.x + swing / 2 * turn_.x;
+    const SpriteStyle plate{.tint = cc, .alpha = 0.85 * alpha};
+    {
+        const auto left = canvas.transformed(panel_between({10, panel_outer_top}, {seam - 12, panel_inner_top}));
+        canvas.sprite(Pic::info_panel, {}, plate);
+        name_.draw(canvas, alpha);
+        rules_.draw(canvas, alpha);
+    }
+    const auto right = canvas.transformed(panel_between({seam + 12, panel_inner_top}, {710, panel_outer_top}));
+    canvas.sprite(Pic::info_panel, {}, plate);
+    story_.draw(canvas, alpha);
+}
+
+void ui_3dinfo::draw_pedestal(Canvas& canvas) const {
+    constexpr Vec2 left{60, 900};
+    constexpr Vec2 right{660, 900};
+    constexpr Vec2 down{0, 260};
+    const Vec2 back{screen_centre.x + swing * turn_.x, 770};
+    const Vec2 front{screen_centre.x - swing * turn_.x, 1030};
+    const auto lit = [&](double shade) { return mix(mix(colours::white, cc, 0.6), colours::ink, shade); };
+
+    canvas.sprite_quad(Pic::pedestal_plate, {left, back, right, front}, {.tint = lit(0), .alpha = alpha});
+    canvas.sprite_quad(Pic::pedestal_plate, {left, front, front + down, left + down}, {.frame = 1, .tint = lit(0.2), .alpha = alpha});
+    canvas.sprite_quad(Pic::pedestal_plate, {front, right, right + down, front + down}, {.frame = 1, .tint = lit(0.45), .alpha = alpha});
+}
+
+void ui_3dinfo::draw_figure(Canvas& canvas) const {
+    constexpr Vec2 feet{360, 912};
+    const double slide = 12 * turn_.x;
+    const double facing = slide > 0 ? -1 : 1;
+    const double wave = std::sin(anitime);
+    Pose pose{.scale = {facing * add_s, add_s}, .breath = wave * bs_breath, .nod = std::abs(2 * wave) + 1, .tint = colours::dark_grey, .alpha = alpha};
+
+    // A dark copy stays behind as the figure slides, and reads as the edge of a cardboard cut-out.
+    draw_portrait(canvas, portrait_, feet, pose);
+    pose.scale.x *= 1 - std::abs(slide) / info(portrait_.body).width;
+    pose.tint = colours::white;
+    draw_portrait(canvas, portrait_, feet - Vec2{slide, 0}, pose);
+}
 
 }  // namespace td

@@ -2,8 +2,8 @@
 
 #include "assets/pictures.h"
 #include "frame/app.h"
-#include "frame/game.h"
-#include "frame/screen.h"
+
+#include "frame/palette.h"
 #include "hub/screens/portrait.h"
 
 namespace td {
