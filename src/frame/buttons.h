@@ -7,6 +7,9 @@
 
 namespace td {
 
+/// Frames of `Pic::spr_ui_btn` that many screens use.
+enum ButtonFace : int { face_ok = 0, face_close = 8, face_left = 9, face_right = 10, face_blank = 11 };
+
 /// A screen's round buttons, by index, on the design screen. A press picks one and the release over the same one
 /// clicks it, so that the player can slide off a button to think again. The screen draws them, at `scale(index)`:
 ///

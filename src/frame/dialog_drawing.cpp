@@ -9,9 +9,6 @@
 namespace td {
 namespace {
 
-constexpr int ok_frame = 0;
-constexpr int close_frame = 8;
-constexpr int blank_frame = 11;
 constexpr double degrees_per_phase = 30;
 
 /// Draws a message in the middle of `area`, as large as it can be without spilling out.
@@ -116,9 +113,9 @@ void ui_info::draw_button(Canvas& canvas, Button button) const {
     const std::string_view label = caption(button);
     const bool is_long = type == info_two_choice && button != btn_close;
     const Pic face = is_long ? Pic::spr_ui_longbtn : Pic::spr_ui_btn;
-    const int icon = button == btn_close ? close_frame : ok_frame;
+    const int icon = button == btn_close ? face_close : face_ok;
 
-    canvas.sprite(face, at, {.frame = label.empty() ? icon : blank_frame, .scale = scale, .alpha = alpha});
+    canvas.sprite(face, at, {.frame = label.empty() ? icon : face_blank, .scale = scale, .alpha = alpha});
     canvas.text(label, at - Vec2{0, 3}, {.scale = scale, .alpha = alpha, .fit = info(face).width * scale * 0.8});
 }
 

@@ -11,7 +11,6 @@ namespace td {
 namespace {
 
 constexpr int btn_close = 0;
-constexpr int close_frame = 8;
 constexpr int news_title = 15;
 
 }  // namespace
@@ -44,7 +43,7 @@ void ui_notice::draw(Canvas& canvas) {
     const auto screen = canvas.on_screen();
     type == notice_text ? draw_plain_text(canvas) : draw_news(canvas);
     canvas.sprite(Pic::spr_ui_btn, buttons_.at(btn_close) + Vec2{0, 50 - 50 * panel_.content_alpha()},
-                  {.frame = close_frame, .scale = buttons_.scale(btn_close), .alpha = alpha});
+                  {.frame = face_close, .scale = buttons_.scale(btn_close), .alpha = alpha});
 }
 
 void ui_notice::draw_plain_text(Canvas& canvas) const {

@@ -15,8 +15,6 @@ namespace {
 constexpr Box cloth{62, 252, 658, 1040};  ///< The part of the board that can be written on.
 constexpr double middle = screen_centre.x;
 
-enum ButtonFace : int { face_close = 8, face_left = 9, face_right = 10, face_blank = 11 };
-
 struct Wave {
     double reach;  ///< From the top or the bottom of the screen.
     double speed;

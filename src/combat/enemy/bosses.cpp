@@ -8,6 +8,8 @@ Pic boss_head(int) { return {}; }
 
 Pic boss_body(int) { return {}; }
 
+double s_get_boss_size(int) { return 0.8; }
+
 int get_boss_item(int) { return {}; }
 
 int s_get_boss_res(int) { return {}; }

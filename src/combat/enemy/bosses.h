@@ -11,6 +11,8 @@ class system;
 /// An unknown boss has stand-in pictures.
 Pic boss_head(int boss_id);
 Pic boss_body(int boss_id);
+/// The scale at which a boss is drawn.
+double s_get_boss_size(int boss_id);
 /// The treasure that a boss may drop.
 int get_boss_item(int boss_id);
 

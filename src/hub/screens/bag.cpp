@@ -78,7 +78,8 @@ void ui_bag::read_loadout() {
     out1 = run->out1;
     out2 = run->out2;
     block_ = get_sp_ability(RunAbility::block) + bonuses.block;
-    guns_ = {{{run->gun1, attack, critical + bonuses.critical[0]}, {run->gun2, attack_after_swap, critical + bonuses.critical[1]}}};
+    guns_ = {{{run->gun1, attack, critical + bonuses.critical[0]},
+              {run->gun2, attack_after_swap, critical + bonuses.critical[1]}}};
 }
 
 void ui_bag::run_timers() {
@@ -136,7 +137,7 @@ void ui_bag::draw(Canvas& canvas) {
         draw_gun(canvas, btn_second_gun, shown);
     }
     canvas.sprite(Pic::spr_ui_btn, buttons_.at(btn_close) + Vec2{0, 8 * std::sin(4 * atime) - 4},
-                  {.frame = close_face, .scale = buttons_.scale(btn_close), .alpha = shown});
+                  {.frame = face_close, .scale = buttons_.scale(btn_close), .alpha = shown});
     bubbles_.draw(canvas, closing_ ? 3 * alpha - 2 : 1);
 }
 
@@ -149,27 +150,33 @@ void ui_bag::draw_rings(Canvas& canvas, double shown) const {
 
     const double pulse = std::sin(2 * atime);
     canvas.sprite(Pic::bag_ring, ring_centre, {.frame = 1, .scale = size, .angle = -turn});
-    canvas.sprite(Pic::bag_ring, ring_centre, {.frame = 1, .scale = size + 0.4 * pulse, .angle = turn, .alpha = 1 - std::abs(0.6 * pulse)});
+    canvas.sprite(Pic::bag_ring, ring_centre,
+                  {.frame = 1, .scale = size + 0.4 * pulse, .angle = turn, .alpha = 1 - std::abs(0.6 * pulse)});
 }
 
 void ui_bag::draw_title(Canvas& canvas, double shown) const {
     const Vec2 at{screen_centre.x, 170 * shown - 120 + 5 * std::sin(atime / 2)};
     canvas.text(s_get_str(txt_star, bag_title), at, {.scale = 1.2, .alpha = shown});
-    canvas.text("(点击图标查看详情)\n(长按宝物查看详情)", at + Vec2{0, 68}, {.font = Font::t_font, .scale = 1.1, .colour = colours::silver, .alpha = shown});
+    canvas.text("(点击图标查看详情)\n(长按宝物查看详情)", at + Vec2{0, 68},
+                {.font = Font::t_font, .scale = 1.1, .colour = colours::silver, .alpha = shown});
 }
 
 void ui_bag::draw_figure(Canvas& canvas, double shown) const {
     const bool held = buttons_.pressed() == btn_figure;
-    draw_portrait(canvas, figure_, {360, 246},
-                  {.scale = held ? 0.64 : 0.55, .nod = std::abs(3 * std::sin(3 * atime)), .alpha = held ? 0.7 * shown : shown});
+    draw_portrait(
+        canvas, figure_, {360, 246},
+        {.scale = held ? 0.64 : 0.55, .nod = std::abs(3 * std::sin(3 * atime)), .alpha = held ? 0.7 * shown : shown});
 
     const double wave = sinpro(clamp01(waves_));
     const Vec2 caption{360, 310 - 30 * wave};
-    canvas.text(fmt::format("格挡率:{}%", number_text(block_)), {360, 30 + 20 * wave}, {.scale = 0.7, .alpha = shown * wave});
+    canvas.text(fmt::format("格挡率:{}%", number_text(block_)), {360, 30 + 20 * wave},
+                {.scale = 0.7, .alpha = shown * wave});
     if (wears_a_set()) {
-        canvas.text(bracketed(txt_name_sp, out1), caption, {.scale = 0.9, .colour = outfit_colour(out1), .alpha = shown * wave});
+        canvas.text(bracketed(txt_name_sp, out1), caption,
+                    {.scale = 0.9, .colour = outfit_colour(out1), .alpha = shown * wave});
     } else {
-        canvas.text(piece_lines(out2, out1), caption, {.font = Font::t_font, .scale = 1.05, .alpha = shown * wave, .fit = 285});
+        canvas.text(piece_lines(out2, out1), caption,
+                    {.font = Font::t_font, .scale = 1.05, .alpha = shown * wave, .fit = 285});
     }
 }
 
@@ -184,9 +191,10 @@ void ui_bag::draw_gun(Canvas& canvas, Button button, double shown) const {
 
     draw_centred(canvas, s_getgun(gun.id), {column + side * 60 * (1 - wave), 190},
                  {.scale = {side * size, size}, .angle = -90 * side, .alpha = held ? 0.7 * faded : faded});
-    canvas.text(fmt::format("攻击:{}\n暴击率:{}%", number_text(gun.attack), number_text(gun.critical)), {column, 66 + 20 * wave},
-                {.scale = 0.7, .alpha = faded, .fit = 190});
-    canvas.text(bracketed(txt_gun_name, gun.id), {column, 310 - 30 * wave}, {.scale = 0.7, .colour = gun_colour(gun.id), .alpha = faded, .fit = 140});
+    canvas.text(fmt::format("攻击:{}\n暴击率:{}%", number_text(gun.attack), number_text(gun.critical)),
+                {column, 66 + 20 * wave}, {.scale = 0.7, .alpha = faded, .fit = 190});
+    canvas.text(bracketed(txt_gun_name, gun.id), {column, 310 - 30 * wave},
+                {.scale = 0.7, .colour = gun_colour(gun.id), .alpha = faded, .fit = 140});
 }
 
 }  // namespace td

@@ -161,7 +161,8 @@ void sys_dic::draw_entry(Canvas& canvas, const DictionaryEntry& entry) const {
     if (popped == 0 || staying == 0 || at.y > screen_height + 100) return;
 
     const double held = is_grid() ? 8.0 / 7 : 1.03;
-    const double size = popped * (is_grid() ? staying : 1) * (btnid == entry.id ? held : 1) * (pp == State::closing ? alpha : 1);
+    const double size =
+        popped * (is_grid() ? staying : 1) * (btnid == entry.id ? held : 1) * (pp == State::closing ? alpha : 1);
     const auto space = canvas.transformed({at + exit_path(is_grid(), at.x) * (1 - staying), {size, 0}, {0, size}});
     is_grid() ? entry.draw_cell(canvas, atime, alpha * staying) : entry.draw_row(canvas, atime, alpha * staying);
 }
@@ -171,9 +172,11 @@ void sys_dic::draw_header(Canvas& canvas) const {
     for (int tab = 0; tab < btn_close; ++tab) {
         const bool current = static_cast<Tab>(tab) == type;
         const Colour light = current ? colours::white : colours::silver;
-        canvas.sprite(tabs[tab].button, header_.at(tab), {.scale = header_.scale(tab) * alpha * (current ? 1.05 : 0.82), .tint = light});
+        canvas.sprite(tabs[tab].button, header_.at(tab),
+                      {.scale = header_.scale(tab) * alpha * (current ? 1.05 : 0.82), .tint = light});
     }
-    canvas.sprite(Pic::spr_ui_btn, header_.at(btn_close), {.frame = close_face, .scale = 0.6 * header_.scale(btn_close) * alpha});
+    canvas.sprite(Pic::spr_ui_btn, header_.at(btn_close),
+                  {.frame = face_close, .scale = 0.6 * header_.scale(btn_close) * alpha});
 }
 
 }  // namespace td

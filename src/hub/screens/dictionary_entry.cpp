@@ -26,7 +26,11 @@ std::string drop_line(int boss) {
 }  // namespace
 
 DictionaryEntry DictionaryEntry::of_gun(int gun) {
-    return {.id = gun, .portrait = {.body = s_getgun(gun)}, .portrait_scale = 0.46, .cc = gun_colour(gun), .level = s_get_db_gun(gun)};
+    return {.id = gun,
+            .portrait = {.body = s_getgun(gun)},
+            .portrait_scale = 0.46,
+            .cc = gun_colour(gun),
+            .level = s_get_db_gun(gun)};
 }
 
 DictionaryEntry DictionaryEntry::of_boss(int boss) {
@@ -60,7 +64,8 @@ DictionaryEntry DictionaryEntry::of_item(int item) {
 void DictionaryEntry::draw_cell(Canvas& canvas, double clock, double alpha) const {
     const Colour shade = locked() ? colours::dark_grey : colours::white;
     canvas.sprite(Pic::offer_box, {}, {.scale = box_scale, .tint = cc, .alpha = locked() ? alpha / 2 : alpha});
-    draw_centred(canvas, portrait.body, {}, {.scale = portrait_scale, .angle = -55, .tint = shade, .alpha = locked() ? alpha / 2 : alpha});
+    draw_centred(canvas, portrait.body, {},
+                 {.scale = portrait_scale, .angle = -55, .tint = shade, .alpha = locked() ? alpha / 2 : alpha});
     canvas.text(std::to_string(id), {0, 92 + 3 * std::sin(clock + id / 3.0)},
                 {.scale = 0.7, .colour = locked() ? colours::silver : colours::white, .alpha = alpha});
     draw_marks(canvas, alpha);
@@ -83,7 +88,12 @@ void DictionaryEntry::draw_row(Canvas& canvas, double clock, double alpha) const
     double y = -pitch * (lines.size() - 1) / 2;
     for (const Line& line : lines) {
         canvas.text(line.text, {84, y},
-                    {.font = line.font, .align = Align::left, .scale = line.scale, .colour = line.colour, .alpha = alpha, .fit = 480});
+                    {.font = line.font,
+                     .align = Align::left,
+                     .scale = line.scale,
+                     .colour = line.colour,
+                     .alpha = alpha,
+                     .fit = 480});
         y += pitch;
     }
 }

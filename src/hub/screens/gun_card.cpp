@@ -4,10 +4,10 @@
 
 #include "assets/pictures.h"
 #include "combat/enemy/bosses.h"
+#include "frame/depths.h"
 #include "frame/easing.h"
 #include "frame/sound.h"
 #include "hub/screens/captions.h"
-#include "hub/screens/card_depth.h"
 #include "hub/screens/portrait.h"
 #include "run/catalogue.h"
 
@@ -20,13 +20,17 @@ constexpr double turned_away = 90;
 constexpr double fully_shown = 2;
 
 constexpr Box special_box{350, 682, 690, 778};
-constexpr Box details_box{30, 80, 690, 365};  ///< From the top of the bottom panel.
 
 constexpr int badge_period = 180;
 constexpr int badge_flight = 60;
 
 void draw_stat(Canvas& canvas, std::string_view name, double value, Vec2 at, double alpha) {
-    TextStyle style{.font = Font::t_font, .align = Align::left, .scale = 1.35, .colour = colours::dark_grey, .alpha = alpha, .fit = 56};
+    TextStyle style{.font = Font::t_font,
+                    .align = Align::left,
+                    .scale = 1.35,
+                    .colour = colours::dark_grey,
+                    .alpha = alpha,
+                    .fit = 56};
     canvas.text(fmt::format("{:g}", value), at, style);
     style.scale = 0.9;
     style.colour = {133, 73, 58};
@@ -41,12 +45,12 @@ ui_guninfo& open_gun_card(int gun) {
 }
 
 void ui_guninfo::on_create() {
-    depth = card_depth();
+    depth = depths::cards;
     alpha = 0;
     rotation = turned_away;
     badge_timer_.set(1);
-    special_ = {s_get_str(txt_gun_sp, gunid), special_box, {.font = Font::t_font, .scale = 1.4, .colour = colours::dark_grey}};
-    details_ = {s_get_str(txt_gun_detail, gunid), details_box, {.font = Font::t_font, .scale = 1.4, .spacing = 27}};
+    special_ = {
+        s_get_str(txt_gun_sp, gunid), special_box, {.font = Font::t_font, .scale = 1.4, .colour = colours::dark_grey}};
 }
 
 void ui_guninfo::run_timers() {
@@ -96,9 +100,11 @@ void ui_guninfo::draw_window(Canvas& canvas) const {
     const Colour grade = gun_colour(gunid);
     canvas.sprite(Pic::gun_card, position(), {.scale = card_scale, .angle = rotation, .alpha = alpha});
     canvas.sprite(Pic::card_ring, position(), {.angle = inner_ring_angle_, .tint = grade, .alpha = alpha});
-    canvas.sprite(Pic::card_ring, position(), {.frame = 1, .scale = 1.15, .angle = outer_ring_angle_, .tint = grade, .alpha = alpha});
+    canvas.sprite(Pic::card_ring, position(),
+                  {.frame = 1, .scale = 1.15, .angle = outer_ring_angle_, .tint = grade, .alpha = alpha});
     draw_badge(canvas);
-    draw_centred(canvas, s_getgun(gunid), position() + Vec2{0, 4}, {.scale = 0.68, .angle = rotation - 90, .alpha = alpha});
+    draw_centred(canvas, s_getgun(gunid), position() + Vec2{0, 4},
+                 {.scale = 0.68, .angle = rotation - 90, .alpha = alpha});
 }
 
 void ui_guninfo::draw_badge(Canvas& canvas) const {
@@ -114,7 +120,8 @@ void ui_guninfo::draw_badge(Canvas& canvas) const {
 
 void ui_guninfo::draw_ticket(Canvas& canvas) const {
     const GunStats stats = gun_stats(gunid);
-    canvas.text(gun_grade(gunid), {433, 517}, {.font = Font::font, .scale = 0.75, .colour = gun_colour(gunid), .alpha = text_alpha()});
+    canvas.text(gun_grade(gunid), {433, 517},
+                {.font = Font::font, .scale = 0.75, .colour = gun_colour(gunid), .alpha = text_alpha()});
     draw_stat(canvas, "弹药", stats.ammo, {597, 538}, text_alpha());
     draw_stat(canvas, "攻击", stats.attack, {433, 586}, text_alpha());
     draw_stat(canvas, "瞄速", stats.sweep * 100, {597, 586}, text_alpha());
@@ -130,7 +137,8 @@ void ui_guninfo::draw_details(Canvas& canvas) const {
     canvas.sprite(Pic::card_bottom_panel, corner, {.alpha = alpha});
     canvas.sprite(Pic::offer_box, emblem, {.scale = 0.42, .tint = grade, .alpha = alpha});
     canvas.sprite(Pic::card_arrow, emblem, {.scale = 0.5, .tint = grade, .alpha = alpha});
-    details_.draw(canvas, text_alpha(), corner);
+    canvas.text(s_get_str(txt_gun_detail, gunid), corner + Vec2{screen_centre.x, 205},
+                {.font = Font::t_font, .scale = 1.55, .alpha = text_alpha(), .spacing = 30, .fit = 660});
 }
 
 void ui_guninfo::draw_name(Canvas& canvas) const {

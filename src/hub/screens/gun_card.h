@@ -36,13 +36,12 @@ private:
 
     State pp = State::turning_in;
     Passage special_;
-    Passage details_;
 
     double clock_ = 0;
     double inner_ring_angle_ = 0;
     double outer_ring_angle_ = 0;
 
-    Timer badge_timer_;         ///< The resistance badge flies apart, along `rays_`, each time this nears its end.
+    Timer badge_timer_;  ///< The resistance badge flies apart, along `rays_`, each time this nears its end.
     std::array<Vec2, 3> rays_;
     double badge_alpha_ = 0;
 };

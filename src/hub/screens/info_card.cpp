@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "assets/pictures.h"
+#include "frame/depths.h"
 #include "frame/easing.h"
 #include "frame/ids.h"
 #include "hub/heroes/souls.h"
 #include "hub/screens/captions.h"
-#include "hub/screens/card_depth.h"
 
 namespace td {
 namespace {
@@ -16,9 +16,7 @@ constexpr int star_count = 100;
 
 // On a panel, before it is laid into perspective.
 constexpr Vec2 panel_size{330, 400};
-constexpr Box name_box{20, 34, 310, 100};
 constexpr Box rules_box{20, 110, 310, 370};
-constexpr Box story_box{18, 28, 312, 376};
 
 constexpr double panel_outer_top = 310;
 constexpr double panel_inner_top = 200;
@@ -40,7 +38,7 @@ ui_3dinfo& open_boss_card(int boss) { return create<ui_3dinfo>({}, ui_3dinfo::Ki
 ui_3dinfo& open_item_card(int item) { return create<ui_3dinfo>({}, ui_3dinfo::Kind::item, item); }
 
 void ui_3dinfo::on_create() {
-    depth = card_depth();
+    depth = depths::cards;
     alpha = 0;
     tilt_x = {input().tilt.x, 0.08};
     tilt_y = {input().tilt.y, 0.05};
@@ -57,7 +55,8 @@ void ui_3dinfo::present_outfit() {
     cc = outfit_colour(type);
     portrait_ = outfit_portrait(type);
     if (type == outfit::cat_girl || type == outfit::sharpshooter) bs_breath = 0.005;
-    const std::string rules = fmt::format("{}\n{}\n\n{}", head_bonus_line(type), body_bonus_line(type), s_get_str(txt_extra_sp, type));
+    const std::string rules =
+        fmt::format("{}\n{}\n\n{}", head_bonus_line(type), body_bonus_line(type), s_get_str(txt_extra_sp, type));
     write_panels(bracketed(txt_name_sp, type), rules, s_get_str(txt_out_detail, type));
 }
 
@@ -78,9 +77,9 @@ void ui_3dinfo::present_item() {
 }
 
 void ui_3dinfo::write_panels(std::string_view name, std::string_view rules, std::string_view story) {
-    name_ = {name, name_box, {.scale = 1.1, .colour = cc}};
+    name_ = name;
     rules_ = {rules, rules_box, {.font = Font::t_font, .scale = kind == Kind::outfit ? 1.25 : 1.45, .spacing = 27}};
-    story_ = {story, story_box, {.font = Font::t_font, .scale = 1.25, .spacing = 26}};
+    story_ = story;
 }
 
 void ui_3dinfo::step() {
@@ -106,7 +105,8 @@ void ui_3dinfo::follow_pointer() {
 }
 
 void ui_3dinfo::follow_tilt() {
-    lean_ = {SC_VS_TO(lean_.x, 100 * tilt_x.follow(input().tilt.x)), SC_VS_TO(lean_.y, 100 * tilt_y.follow(input().tilt.y))};
+    lean_ = {SC_VS_TO(lean_.x, 100 * tilt_x.follow(input().tilt.x)),
+             SC_VS_TO(lean_.y, 100 * tilt_y.follow(input().tilt.y))};
     turn_ = {std::clamp(lean_.x / 20, -1.0, 1.0), std::clamp(lean_.y / 100, -1.0, 1.0)};
 }
 
@@ -136,12 +136,13 @@ void ui_3dinfo::draw_panels(Canvas& canvas) const {
     {
         const auto left = canvas.transformed(panel_between({10, panel_outer_top}, {seam - 12, panel_inner_top}));
         canvas.sprite(Pic::info_panel, {}, plate);
-        name_.draw(canvas, alpha);
+        canvas.text(name_, {panel_size.x / 2, 72}, {.scale = 1.1, .colour = cc, .alpha = alpha, .fit = 280});
         rules_.draw(canvas, alpha);
     }
     const auto right = canvas.transformed(panel_between({seam + 12, panel_inner_top}, {710, panel_outer_top}));
     canvas.sprite(Pic::info_panel, {}, plate);
-    story_.draw(canvas, alpha);
+    canvas.text(story_, panel_size * 0.5,
+                {.font = Font::t_font, .scale = {1.25, 1.35}, .alpha = alpha, .spacing = 30, .fit = 302});
 }
 
 void ui_3dinfo::draw_pedestal(Canvas& canvas) const {
@@ -153,8 +154,10 @@ void ui_3dinfo::draw_pedestal(Canvas& canvas) const {
     const auto lit = [&](double shade) { return mix(mix(colours::white, cc, 0.6), colours::ink, shade); };
 
     canvas.sprite_quad(Pic::pedestal_plate, {left, back, right, front}, {.tint = lit(0), .alpha = alpha});
-    canvas.sprite_quad(Pic::pedestal_plate, {left, front, front + down, left + down}, {.frame = 1, .tint = lit(0.2), .alpha = alpha});
-    canvas.sprite_quad(Pic::pedestal_plate, {front, right, right + down, front + down}, {.frame = 1, .tint = lit(0.45), .alpha = alpha});
+    canvas.sprite_quad(Pic::pedestal_plate, {left, front, front + down, left + down},
+                       {.frame = 1, .tint = lit(0.2), .alpha = alpha});
+    canvas.sprite_quad(Pic::pedestal_plate, {front, right, right + down, front + down},
+                       {.frame = 1, .tint = lit(0.45), .alpha = alpha});
 }
 
 void ui_3dinfo::draw_figure(Canvas& canvas) const {
@@ -162,7 +165,11 @@ void ui_3dinfo::draw_figure(Canvas& canvas) const {
     const double slide = 12 * turn_.x;
     const double facing = slide > 0 ? -1 : 1;
     const double wave = std::sin(anitime);
-    Pose pose{.scale = {facing * add_s, add_s}, .breath = wave * bs_breath, .nod = std::abs(2 * wave) + 1, .tint = colours::dark_grey, .alpha = alpha};
+    Pose pose{.scale = {facing * add_s, add_s},
+              .breath = wave * bs_breath,
+              .nod = std::abs(2 * wave) + 1,
+              .tint = colours::dark_grey,
+              .alpha = alpha};
 
     // A dark copy stays behind as the figure slides, and reads as the edge of a cardboard cut-out.
     draw_portrait(canvas, portrait_, feet, pose);

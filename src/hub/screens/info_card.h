@@ -44,9 +44,9 @@ private:
     Portrait portrait_;
     double add_s = 1;         ///< The portrait's scale.
     double bs_breath = 0.03;  ///< How deeply it breathes.
-    Passage name_;
+    std::string name_;
     Passage rules_;
-    Passage story_;
+    std::string story_;  ///< It brings its own line breaks.
     std::vector<ui_bg_star> stars_;
 
     Vec2 turn_;                  ///< From -1 to 1 on each axis.

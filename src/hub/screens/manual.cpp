@@ -62,12 +62,13 @@ void obj_ui_guide::draw_controls(Canvas& canvas) const {
     canvas.text("点击任意位置唤醒按钮", {screen_centre.x, 1350 - 130 * out + bob}, {.scale = 0.8, .alpha = shown});
 
     const auto draw_button = [&](Button button, int face, std::string_view label) {
-        canvas.sprite(Pic::spr_ui_btn, buttons_.at(button), {.frame = face, .scale = buttons_.scale(button), .alpha = shown});
+        canvas.sprite(Pic::spr_ui_btn, buttons_.at(button),
+                      {.frame = face, .scale = buttons_.scale(button), .alpha = shown});
         canvas.text(label, buttons_.at(button) + Vec2{0, 62}, {.scale = buttons_.scale(button), .alpha = shown});
     };
-    draw_button(btn_close, close_face, "");
-    draw_button(btn_previous, left_face, "上一页");
-    draw_button(btn_next, right_face, "下一页");
+    draw_button(btn_close, face_close, "");
+    draw_button(btn_previous, face_left, "上一页");
+    draw_button(btn_next, face_right, "下一页");
 }
 
 }  // namespace td

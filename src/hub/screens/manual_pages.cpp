@@ -81,7 +81,13 @@ void draw_tip(Canvas& canvas, const Tip& tip, double y, double alpha) {
     canvas.rectangle(Box::around({screen_centre.x, y}, 330, 42), {.colour = dusk, .alpha = alpha, .corner = 24});
     draw_centred(canvas, tip.icon, {84, y}, {.scale = 66 / std::max(icon.width, icon.height), .alpha = alpha});
     canvas.text(tip.text, {136, y},
-                {.font = Font::t_font, .align = Align::left, .scale = 1.35, .colour = cream, .alpha = alpha, .spacing = 26, .fit = 540});
+                {.font = Font::t_font,
+                 .align = Align::left,
+                 .scale = 1.35,
+                 .colour = cream,
+                 .alpha = alpha,
+                 .spacing = 26,
+                 .fit = 540});
 }
 
 }  // namespace

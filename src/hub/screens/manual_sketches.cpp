@@ -36,7 +36,8 @@ void fill(const Easel& easel, const Box& box, Colour colour, double alpha = 1, d
 
 void stand(const Easel& easel, const Portrait& portrait, Vec2 feet, Scale scale) {
     const double wave = std::sin(easel.ticks * 0.1 + feet.x);
-    draw_portrait(easel.canvas, portrait, feet, {.scale = scale, .breath = 0.03 * wave, .nod = 2 + 2 * wave, .alpha = easel.alpha});
+    draw_portrait(easel.canvas, portrait, feet,
+                  {.scale = scale, .breath = 0.03 * wave, .nod = 2 + 2 * wave, .alpha = easel.alpha});
 }
 
 /// Guns and bullets are painted pointing up.
@@ -72,7 +73,8 @@ void draw_foe(const Easel& easel) {
 
 void draw_aim_line(const Easel& easel, double aim, Colour colour) {
     for (int dot = 0; dot < 14; ++dot) {
-        easel.canvas.circle(hero_grip + polar(85 + 24 * dot, aim), 4, {.colour = colour, .alpha = easel.alpha * (1 - dot / 20.0)});
+        easel.canvas.circle(hero_grip + polar(85 + 24 * dot, aim), 4,
+                            {.colour = colour, .alpha = easel.alpha * (1 - dot / 20.0)});
     }
 }
 
@@ -94,7 +96,8 @@ void draw_landing(const Easel& easel) {
         const double top = hero_feet.y + (foe_feet.y - hero_feet.y) * step / steps;
         const double left = step == 0 ? sketch_window.left : 300 + 36 * step;
         fill(easel, {left, top, sketch_window.right, sketch_window.bottom}, mix(stone, colours::ink, 0.06 * step));
-        fill(easel, {left - 5, top, step == 0 || step == steps ? sketch_window.right : left + 38, top + 10}, tread, 1, 4);
+        fill(easel, {left - 5, top, step == 0 || step == steps ? sketch_window.right : left + 38, top + 10}, tread, 1,
+             4);
     }
 }
 
@@ -106,8 +109,10 @@ void draw_controls(const Easel& easel, bool taps_fire, bool finger_down) {
         const Vec2 at{on_left ? 205.0 : 515.0, 670};
         const Colour lit = fire ? col_red : col_blue;
         fill(easel, Box::around(at, 148, 32), tapped ? lit : colours::ink, tapped && finger_down ? 1 : 0.7, 20);
-        label(easel, std::string(on_left ? "左半屏" : "右半屏") + (fire ? " 开火" : " 跳跃"), at - Vec2{tapped ? 26.0 : 0.0, 0}, 0.75);
-        if (tapped) put(easel, Pic::tutorial_hand, at + Vec2{104, -20}, {.frame = finger_down, .scale = 0.5, .angle = 15});
+        label(easel, std::string(on_left ? "左半屏" : "右半屏") + (fire ? " 开火" : " 跳跃"),
+              at - Vec2{tapped ? 26.0 : 0.0, 0}, 0.75);
+        if (tapped)
+            put(easel, Pic::tutorial_hand, at + Vec2{104, -20}, {.frame = finger_down, .scale = 0.5, .angle = 15});
     }
 }
 
@@ -136,7 +141,8 @@ void sketch_aiming(const Easel& easel) {
     draw_hero(easel, aim);
     fly_bullet(easel, hero_grip + polar(70, aim), foe_grip, progress(tick, shot, shot + 20), col_yellow);
     pop(easel, Pic::p_sparkle, foe_grip, progress(tick, shot + 20, shot + 30), 0.9);
-    label(easel, tick < shot ? "等瞄准线对上敌人……" : "就是现在！", {260, 290}, 0.95, tick < shot ? colours::white : col_yellow);
+    label(easel, tick < shot ? "等瞄准线对上敌人……" : "就是现在！", {260, 290}, 0.95,
+          tick < shot ? colours::white : col_yellow);
     draw_controls(easel, true, within(tick, shot - 4, shot + 25));
 }
 
@@ -175,7 +181,9 @@ void sketch_head_hits(const Easel& easel) {
     draw_hero(easel, aim);
     fly_bullet(easel, hero_grip + polar(70, aim), target, progress(tick, 20, 40), col_yellow);
     if (at_head) pop(easel, Pic::mark_head_kill, foe_head + Vec2{0, -105}, progress(tick, 40, 52), 0.85);
-    if (tick >= 40) label(easel, at_head ? "-20" : "-10", target + Vec2{-130, -50}, at_head ? 1.6 : 1, at_head ? col_yellow : colours::white);
+    if (tick >= 40)
+        label(easel, at_head ? "-20" : "-10", target + Vec2{-130, -50}, at_head ? 1.6 : 1,
+              at_head ? col_yellow : colours::white);
     label(easel, "头部 伤害×2", {205, 670}, 0.9, col_yellow);
     label(easel, "身体 伤害×1", {515, 670}, 0.9);
 }
@@ -196,7 +204,8 @@ void sketch_resistances(const Easel& easel) {
         const int tick = (easel.ticks + 40 * (3 - kind)) % 120;
         fill(easel, Box::around({360, y}, 300, 72), colours::ink, 0.65, 26);
         put(easel, Pic::spr_ui_res_w, {115, y}, {.frame = kind, .scale = 0.75});
-        draw_centred(easel.canvas, picture(Family::gun, match.gun), {228, y}, {.scale = 0.46, .angle = -90, .alpha = easel.alpha});
+        draw_centred(easel.canvas, picture(Family::gun, match.gun), {228, y},
+                     {.scale = 0.46, .angle = -90, .alpha = easel.alpha});
         label(easel, match.name, {375, y - 36});
         label(easel, "伤害×2", {375, y + 38}, tick >= 25 && tick < 45 ? 0.95 : 0.8, col_yellow);
         fly_bullet(easel, {290, y}, {480, y}, progress(tick, 0, 25), col_yellow);
@@ -220,7 +229,8 @@ void sketch_shop(const Easel& easel) {
     draw_box(easel, boxes[2], col_green, 0.8);
     draw_centred(easel.canvas, picture(Family::outfit_head, 1), boxes[2], {.scale = 0.66, .alpha = easel.alpha});
     draw_price(easel, "装备", "15", boxes[2]);
-    put(easel, Pic::tutorial_hand, boxes[easel.ticks / 80 % 3] + Vec2{44, 20}, {.frame = within(tick, 30, 55), .scale = 0.55, .angle = 20});
+    put(easel, Pic::tutorial_hand, boxes[easel.ticks / 80 % 3] + Vec2{44, 20},
+        {.frame = within(tick, 30, 55), .scale = 0.55, .angle = 20});
     label(easel, "点一下商品就能买下", {360, 682});
 }
 
@@ -268,7 +278,8 @@ void sketch_theatre(const Easel& easel) {
         put(easel, Pic::theatre_drape, {edge, sketch_window.top}, {.scale = {-0.7 * side, 0.48}});
     }
     put(easel, Pic::theatre_valance, {sketch_window.left, sketch_window.top}, {.scale = 0.88});
-    put(easel, Pic::s_star, {360, 430 - hop(0) / 4}, {.frame = 1, .scale = 0.85, .angle = 10 * std::sin(easel.ticks * 0.05)});
+    put(easel, Pic::s_star, {360, 430 - hop(0) / 4},
+        {.frame = 1, .scale = 0.85, .angle = 10 * std::sin(easel.ticks * 0.05)});
     label(easel, "站到最后的木偶，会把奖品送给你！", {360, 672}, 0.8, col_yellow);
 }
 

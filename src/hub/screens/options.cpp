@@ -8,7 +8,8 @@
 namespace td {
 namespace {
 
-constexpr std::array show_type_labels{"英雄显示:\n不显示", "英雄显示:\n显示头部", "英雄显示:\n显示衣服", "英雄显示:\n都显示"};
+constexpr std::array show_type_labels{"英雄显示:\n不显示", "英雄显示:\n显示头部", "英雄显示:\n显示衣服",
+                                      "英雄显示:\n都显示"};
 constexpr int show_type_count = show_type_labels.size();
 
 int show_type() { return stored_int("show_type", 0, 0, show_type_count - 1); }
@@ -23,7 +24,8 @@ void toggle(bool& setting, std::string_view key) {
 
 void next_control_mode() {
     toggle(app().control_mode, "control_mode");
-    s_call_info(info_message, app().control_mode ? "操作模式已更改\n左手开火,右手跳跃" : "操作模式已更改\n左手跳跃,右手开火");
+    s_call_info(info_message,
+                app().control_mode ? "操作模式已更改\n左手开火,右手跳跃" : "操作模式已更改\n左手跳跃,右手开火");
 }
 
 void next_show_type() { SC_INI_W("show_type", (show_type() + 1) % show_type_count); }

@@ -26,10 +26,10 @@ Passage::Passage(std::string_view text, const Box& box, const TextStyle& style)
     style_.fit = box.width();
 }
 
-void Passage::draw(Canvas& canvas, double alpha, Vec2 shift) const {
+void Passage::draw(Canvas& canvas, double alpha) const {
     TextStyle faded = style_;
     faded.alpha = alpha;
-    canvas.text(lines_, at_ + shift, faded);
+    canvas.text(lines_, at_, faded);
 }
 
 }  // namespace td

@@ -13,7 +13,7 @@ public:
     /// The style's scale is the largest that may be used, and its alignment and anchor place the text in the box.
     Passage(std::string_view text, const Box& box, const TextStyle& style);
 
-    void draw(Canvas& canvas, double alpha, Vec2 shift = {}) const;
+    void draw(Canvas& canvas, double alpha) const;
 
 private:
     std::string lines_;

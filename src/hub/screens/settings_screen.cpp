@@ -1,6 +1,6 @@
 #include "hub/screens/settings_screen.h"
 
-#include <fmt/core.h>
+#include <fmt/chrono.h>
 
 #include "assets/pictures.h"
 #include "build_settings.h"
@@ -67,9 +67,11 @@ struct Slider {
         const PictureInfo& fill = info(Pic::slider_fill);
         const Vec2 start{left, y};
         canvas.sprite(Pic::slider_track, start, {.alpha = alpha});
-        canvas.sprite_part(Pic::slider_fill, {0, 0, fill.origin.x + length * value, fill.height}, start - fill.origin, {.alpha = alpha});
+        canvas.sprite_part(Pic::slider_fill, {0, 0, fill.origin.x + length * value, fill.height}, start - fill.origin,
+                           {.alpha = alpha});
         canvas.sprite(Pic::slider_knob, start + Vec2{length * value, 0}, {.alpha = alpha});
-        canvas.text(fmt::format("{}:{}%", name, whole(value * 100)), start + Vec2{length / 2, 46}, {.scale = 0.7, .alpha = alpha});
+        canvas.text(fmt::format("{}:{}%", name, whole(value * 100)), start + Vec2{length / 2, 46},
+                    {.scale = 0.7, .alpha = alpha});
     }
 };
 
@@ -78,7 +80,12 @@ constexpr Slider effects_slider{"音效", 630};
 
 bool rename_is_free() { return SC_INI_R("name_first", 0) == 0; }
 
-std::string setting_save_line() { SAVELINE }
+std::string setting_save_line() {
+    constexpr double start_of_2016 = 1'451'606'400;  // An earlier time stands for never.
+    const double savetime = SC_INI_R("savetime", 0);
+    if (!within(savetime, start_of_2016, 1e11)) return "存档未上传";
+    return fmt::format("存档已上传 {:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(savetime)));
+}
 
 void look_for_update() {
     if (online().g_KAVCODE2 <= version_code) {
@@ -105,7 +112,8 @@ std::string on_one_line(std::string text) {
 void ui_setting::on_create() {
     depth = depths::screens;
     buttons_.s_ui_btn_set(btn_close, {630, 100}, 80);
-    for (const ButtonLayout& layout : labelled_buttons) buttons_.s_ui_btn_set(layout.button, layout.centre, layout.radius);
+    for (const ButtonLayout& layout : labelled_buttons)
+        buttons_.s_ui_btn_set(layout.button, layout.centre, layout.radius);
     snd_play(UiSound::window_opens);
     read_profile();
 }
@@ -113,7 +121,9 @@ void ui_setting::on_create() {
 void ui_setting::read_profile() {
     name_str = fmt::format("{}{}", s_get_str(txt_star, name_caption), SC_INI_STR_R("d_name", "null"));
     id_str = fmt::format("{}{}", s_get_str(txt_star, id_caption), SC_INI_STR_R("d_net_id", "null"));
-    detail_str = {SC_INI_STR_R("d_detail", "目前没有签名"), {100, 212, 620, 274}, {.font = Font::t_font, .scale = 1.15, .colour = colours::silver}};
+    detail_str = {SC_INI_STR_R("d_detail", "目前没有签名"),
+                  {100, 212, 620, 274},
+                  {.font = Font::t_font, .scale = 1.15, .colour = colours::silver}};
     save_str = setting_save_line();
 }
 
@@ -158,11 +168,13 @@ void ui_setting::setting_button(Button button) {
         case btn_bullets: return next_bullet_distinction();
         case btn_scene_colour: return next_scene_colour();
         case btn_transfer:
-            s_call_info(info_confirm, "该功能暂未开放自助使用\n请加群联系客服获取继承码").answers_to(*this, back_transfer_code);
+            s_call_info(info_confirm, "该功能暂未开放自助使用\n请加群联系客服获取继承码")
+                .answers_to(*this, back_transfer_code);
             return;
         case btn_rename:
             snd_play(UiSound::button_pressed);
-            s_call_info(info_confirm, rename_is_free() ? "是否进行第一次免费改名" : "是否消耗500星星更改名字").answers_to(*this, back_rename);
+            s_call_info(info_confirm, rename_is_free() ? "是否进行第一次免费改名" : "是否消耗500星星更改名字")
+                .answers_to(*this, back_rename);
             return;
     }
 }
@@ -215,9 +227,11 @@ void ui_setting::on_prompt(const PromptAnswer& answer) {
 
     switch (typed) {
         case Typing::name:
-            return send_if_clean(first_characters(on_one_line(answer.text), longest_name), net_put_name, "当前名字包含敏感词");
+            return send_if_clean(first_characters(on_one_line(answer.text), longest_name), net_put_name,
+                                 "当前名字包含敏感词");
         case Typing::signature:
-            return send_if_clean(first_characters(answer.text, longest_signature), net_put_detail, "当前描述包含敏感词");
+            return send_if_clean(first_characters(answer.text, longest_signature), net_put_detail,
+                                 "当前描述包含敏感词");
         case Typing::transfer_code: return net_set_self(answer.text);
         case Typing::nothing: return;
     }
@@ -227,7 +241,8 @@ void ui_setting::draw(Canvas& canvas) {
     const auto screen = canvas.on_screen();
     const double shown = panel_.alpha();
     draw_black_bg(canvas, 0.9 * shown);
-    canvas.text(s_get_str(txt_star, settings_title), {screen_centre.x, -50 + 100 * sinpro(shown) + 3 * std::sin(clock_)}, {.scale = 1.3, .alpha = shown});
+    canvas.text(s_get_str(txt_star, settings_title),
+                {screen_centre.x, -50 + 100 * sinpro(shown) + 3 * std::sin(clock_)}, {.scale = 1.3, .alpha = shown});
     draw_profile(canvas);
     draw_buttons(canvas);
     music_slider.draw(canvas, app().music_gain, shown);
@@ -238,14 +253,17 @@ void ui_setting::draw_profile(Canvas& canvas) const {
     const double shown = panel_.alpha();
     canvas.sprite(Pic::profile_plate, {screen_centre.x, 195}, {.scale = {0.9, 0.8}, .alpha = shown});
     canvas.text(name_str, {screen_centre.x, 152}, {.scale = 0.85, .alpha = shown, .fit = 440});
-    canvas.text(id_str, {screen_centre.x, 192}, {.font = Font::t_font, .scale = 1.15, .colour = col_red, .alpha = shown, .fit = 510});
+    canvas.text(id_str, {screen_centre.x, 192},
+                {.font = Font::t_font, .scale = 1.15, .colour = col_red, .alpha = shown, .fit = 510});
     detail_str.draw(canvas, shown);
-    canvas.text(save_str, {screen_centre.x, 1225}, {.font = Font::t_font, .scale = 1.2, .colour = colours::silver, .alpha = shown});
+    canvas.text(save_str, {screen_centre.x, 1225},
+                {.font = Font::t_font, .scale = 1.2, .colour = colours::silver, .alpha = shown});
 }
 
 void ui_setting::draw_buttons(Canvas& canvas) const {
     const double shown = panel_.alpha();
-    canvas.sprite(Pic::spr_ui_btn, buttons_.at(btn_close), {.frame = close_face, .scale = buttons_.scale(btn_close), .alpha = shown});
+    canvas.sprite(Pic::spr_ui_btn, buttons_.at(btn_close),
+                  {.frame = face_close, .scale = buttons_.scale(btn_close), .alpha = shown});
     for (const ButtonLayout& layout : labelled_buttons) {
         const double size = buttons_.scale(layout.button);
         canvas.sprite(layout.picture, layout.centre, {.scale = size, .alpha = shown});

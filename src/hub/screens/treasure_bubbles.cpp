@@ -20,7 +20,8 @@ constexpr double touch_radius = 35;
 constexpr int long_press = 20;
 
 Vec2 within_cloud(Vec2 at) {
-    return {std::clamp(at.x, cloud_limits.left, cloud_limits.right), std::clamp(at.y, cloud_limits.top, cloud_limits.bottom)};
+    return {std::clamp(at.x, cloud_limits.left, cloud_limits.right),
+            std::clamp(at.y, cloud_limits.top, cloud_limits.bottom)};
 }
 
 /// Says whether the two were too close.
@@ -40,7 +41,9 @@ void draw_bubble(Canvas& canvas, const ui_item& bubble, bool selected, double al
     const double sway = std::sin(bubble.atime);
     const Vec2 at = bubble.at + Vec2{0, 3 * std::sin(bubble.atime / 5)};
     const double angle = bubble.tilt + 10 * sway;
-    if (selected) canvas.sprite(Pic::treasure_bubble, at, {.scale = 0.9, .alpha = std::abs(sway) * alpha, .blend = Blend::additive});
+    if (selected)
+        canvas.sprite(Pic::treasure_bubble, at,
+                      {.scale = 0.9, .alpha = std::abs(sway) * alpha, .blend = Blend::additive});
     canvas.sprite(item_picture(bubble.type), at, {.scale = selected ? 0.8 : 0.68, .angle = angle, .alpha = alpha});
     canvas.sprite(Pic::treasure_bubble, at, {.scale = selected ? 0.84 : 0.72, .alpha = alpha});
 }
@@ -64,7 +67,8 @@ void draw_tooltip(Canvas& canvas, const ui_item& bubble, double bag_alpha) {
     const double risen = sinpro(bubble.str_alpha);
     const double alpha = risen * bag_alpha;
 
-    const double widest = std::max(text_width(Font::f_text, name) * name_scale, text_width(Font::t_font, effect) * effect_scale);
+    const double widest =
+        std::max(text_width(Font::f_text, name) * name_scale, text_width(Font::t_font, effect) * effect_scale);
     const double half_width = std::min(widest / 2 + 22, screen_centre.x);
     const Vec2 centre{std::clamp(bubble.at.x, half_width, screen_width - half_width), bubble.at.y - 135 + 30 * risen};
     const Box box = Box::around(centre, half_width, 48);
@@ -73,7 +77,8 @@ void draw_tooltip(Canvas& canvas, const ui_item& bubble, double bag_alpha) {
     canvas.rectangle(box, {.colour = item_colour(bubble.type), .alpha = 0.6 * alpha, .stroke = 2});
     trace_outline(canvas, box, std::sin(bubble.atime), alpha);
     canvas.text(name, centre + Vec2{0, -20}, {.scale = name_scale, .alpha = alpha});
-    canvas.text(effect, centre + Vec2{0, 22}, {.font = Font::t_font, .scale = effect_scale, .alpha = alpha, .fit = box.width() - 20});
+    canvas.text(effect, centre + Vec2{0, 22},
+                {.font = Font::t_font, .scale = effect_scale, .alpha = alpha, .fit = box.width() - 20});
 }
 
 }  // namespace
@@ -100,7 +105,7 @@ void TreasureBubbles::step(bool listening) {
         info_n = 0;
     }
 
-    for (int index = 0; ui_item& bubble : bubbles_) {
+    for (int index = 0; ui_item & bubble : bubbles_) {
         const bool selected = index++ == selected_;
         bubble.str_alpha = clamp01(bubble.str_alpha + (selected ? 0.1 : -0.15));
         if (selected) bubble.atime += 0.03;
@@ -148,7 +153,8 @@ void TreasureBubbles::draw(Canvas& canvas, double alpha) const {
     }
     if (info_n > 2) {
         const Box bar = Box::around(bubbles_[selected_].at + Vec2{0, -46}, 30, 3);
-        draw_bar(canvas, bar, static_cast<double>(info_n) / long_press, {colours::dark_grey, colours::white, colours::black});
+        draw_bar(canvas, bar, static_cast<double>(info_n) / long_press,
+                 {colours::dark_grey, colours::white, colours::black});
     }
 }
 
