@@ -8,7 +8,20 @@ Pic boss_head(int) { return {}; }
 
 Pic boss_body(int) { return {}; }
 
-double s_get_boss_size(int) { return 0.8; }
+double s_get_boss_size(int boss_id) {
+    switch (boss_id) {
+        case affix::reaper: return 0.6;
+        case affix::firing_gap: return 0.7;
+        case affix::restocking:
+        case affix::quick_reaction:
+        case affix::outfit_break:
+        case affix::ball_on_hit:
+        case affix::gun_break:
+        case affix::reflection:
+        case affix::super_reaction: return 0.8;
+        default: return boss_id > affix::ammo_3 ? 0.9 : 0.7;
+    }
+}
 
 int get_boss_item(int) { return {}; }
 

@@ -21,7 +21,7 @@ struct DictionaryEntry {
     double portrait_scale = 1;
     Colour cc;      ///< Of its box.
     int level = 0;  ///< In the collection, or `not_owned`. Bosses and treasures stay at 0.
-    std::vector<Line> lines;
+    std::vector<Line> lines{};
 
     static DictionaryEntry of_gun(int gun);
     static DictionaryEntry of_boss(int boss);

@@ -23,8 +23,6 @@ constexpr int settings_title = 12;
 constexpr int name_caption = 33;
 constexpr int id_caption = 44;
 
-constexpr int longest_name = 10;
-constexpr int longest_signature = 50;
 constexpr int signature_rest = 1000;  ///< Ticks from one change of signature to the next.
 
 struct ButtonLayout {

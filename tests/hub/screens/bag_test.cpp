@@ -1,0 +1,105 @@
+#include "hub/screens/bag.h"
+
+#include <gtest/gtest.h>
+
+#include "harness/duel.h"
+#include "hub/screens/gun_card.h"
+#include "hub/screens/info_card.h"
+
+namespace td {
+namespace {
+
+/// The bag as a pause opens it: there is no hero, only the run controller's copy of its loadout.
+class Bag : public testing::Test, public Duel {
+protected:
+    static constexpr Vec2 figure{360, 1050};
+
+    void SetUp() override { launch_to_title(); }
+
+    std::span<const ui_item> open() {
+        destroy_all<ui_bag>();
+        const ui_bag& bag = create<ui_bag>();
+        tick(60);
+        return bag.bubbles().all();
+    }
+};
+
+TEST_F(Bag, CopiesThatStartOnOnePointSpreadOut) {
+    run().db_item[item::ice_crystal] = 3;
+    for (int item = 1; item <= 15; ++item) run().db_item[item] = 1;
+    run().db_item[item::sprite_mark] = 1;
+
+    for (int opening = 0; opening < 20; ++opening) {
+        const auto bubbles = open();
+        ASSERT_EQ(bubbles.size(), 18U);
+        for (const ui_item& a : bubbles) {
+            for (const ui_item& b : bubbles) {
+                if (&a == &b) continue;
+                EXPECT_GE(distance(a.at, b.at), a.type == b.type ? 60 : 81);
+            }
+        }
+    }
+}
+
+TEST_F(Bag, AHoardTooLargeToSpreadOutStaysWithinReach) {
+    run().db_item[item::ice_crystal] = 300;
+    for (const ui_item& bubble : open()) EXPECT_TRUE((Box{35, 150, 685, 850}.contains(bubble.at)));
+}
+
+TEST_F(Bag, ATapNamesATreasureAndOnlyASteadyHoldOpensItsCard) {
+    run().db_item[item::ice_crystal] = 1;
+    const Vec2 bubble = open().front().at;
+    tap(bubble);
+    tick(15);
+    EXPECT_TRUE(shows("冰晶"));
+    tap({5, 5});
+    tick(15);
+    EXPECT_FALSE(shows("冰晶"));
+
+    press(bubble);
+    drag(bubble + Vec2{50, 0});
+    drag(bubble);
+    tick(40);
+    release();
+    EXPECT_FALSE(exists<ui_3dinfo>());
+
+    press(bubble);
+    tick(19);
+    EXPECT_FALSE(exists<ui_3dinfo>());
+    tick();
+    EXPECT_TRUE(exists<ui_3dinfo>());
+}
+
+TEST_F(Bag, TheFigureOpensACardOnlyForAWholeSet) {
+    run().out1 = outfit::nurse;
+    run().out2 = outfit::barbarian;
+    open();
+    EXPECT_TRUE(shows("头:攻击+5衣:生命+5"));
+    tap(figure);
+    EXPECT_FALSE(exists<par_info>());
+
+    run().out2 = outfit::nurse;
+    open();
+    EXPECT_TRUE(shows("[护士]"));
+    tap(figure);
+    EXPECT_TRUE(exists<ui_3dinfo>());
+}
+
+TEST_F(Bag, TheSecondGunShowsWhatASwapWouldGive) {
+    run().gun2 = gun::green_rind;
+    run().gun_lv2 = 7;
+    run().out_lv = 8;
+    set_v2s(slot_atk, 100);
+    open();
+    const double swapped = 100 - gun_stats(gun::starter).attack + gun_stats(gun::green_rind).attack;
+    EXPECT_TRUE(shows("攻击:100暴击率:0%"));
+    EXPECT_TRUE(shows("攻击:" + number_text(swapped) + "暴击率:7%"));
+    EXPECT_TRUE(shows("格挡率:8%"));
+
+    tap({570, 1050});
+    ASSERT_TRUE(exists<ui_guninfo>());
+    EXPECT_EQ(find<ui_guninfo>()->gunid, gun::green_rind);
+}
+
+}  // namespace
+}  // namespace td

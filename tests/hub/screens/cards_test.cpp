@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "frame/ids.h"
+#include "harness/sitting.h"
+#include "hub/screens/dictionary_entry.h"
+#include "hub/screens/gun_card.h"
+#include "hub/screens/info_card.h"
+
+namespace td {
+namespace {
+
+struct Caption {
+    std::string text;
+    Box box;      ///< In the space that it was drawn in.
+    double size;  ///< Of its letters.
+};
+
+std::vector<Caption> captions_in(const DrawList& list) {
+    std::vector<Caption> captions;
+    for (const DrawList::Command& command : list.commands) {
+        const auto* const drawn = std::get_if<DrawList::Text>(&command);
+        if (drawn == nullptr) continue;
+        const std::string text = list.characters.substr(drawn->first, drawn->length);
+        const double width = text_width(drawn->font, text) * drawn->scale.x;
+        const double height = line_count(text) * drawn->spacing * drawn->scale.y;
+        const double left = drawn->at.x - width * static_cast<int>(drawn->align) / 2;
+        const double top = drawn->at.y - height * static_cast<int>(drawn->anchor) / 2;
+        captions.push_back({text, {left, top, left + width, top + height}, font_size(drawn->font).em * drawn->scale.y});
+    }
+    return captions;
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+class Cards : public testing::Test, public Sitting {
+protected:
+    void SetUp() override { launch_to_title(); }
+
+    static std::vector<Caption> expect_readable_within(const Box& limits, auto draw) {
+        constexpr double smallest_letters = 17.5;
+        DrawList list;
+        Canvas canvas(list, {});
+        draw(canvas);
+        const std::vector<Caption> captions = captions_in(list);
+        EXPECT_FALSE(captions.empty());
+        for (const auto& [text, box, size] : captions) {
+            EXPECT_GE(size, smallest_letters) << text;
+            EXPECT_TRUE(limits.contains({box.left, box.top}) && limits.contains({box.right, box.bottom})) << text;
+        }
+        return captions;
+    }
+
+    static std::vector<Caption> expect_card_readable(const Box& limits, par_info& card) {
+        for (int tick = 0; tick < 20; ++tick) card.step();
+        const auto captions = expect_readable_within(limits, [&](Canvas& canvas) { card.draw(canvas); });
+        card.destroy();
+        return captions;
+    }
+
+    static void expect_apart(const std::vector<Caption>& captions) {
+        for (const Caption& a : captions) {
+            for (const Caption& b : captions) {
+                EXPECT_TRUE(a.text == b.text || !overlap(a.box, b.box)) << a.text << " runs into " << b.text;
+            }
+        }
+    }
+};
+
+TEST_F(Cards, EveryGunsCaptionsFit) {
+    for (int gun = 1; gun <= gun_count; ++gun) {
+        expect_apart(expect_card_readable(screen_box.grown(-16), open_gun_card(gun)));
+    }
+}
+
+TEST_F(Cards, EveryOutfitsBossesAndTreasuresCaptionsFitTheirPanelsAndRows) {
+    constexpr Box panel{12, 30, 318, 380};
+    constexpr Box row{-120, -75, 570, 75};
+    const struct {
+        ui_3dinfo& (*open)(int);
+        DictionaryEntry (*entry)(int);
+        int count;
+    } catalogues[] = {{open_outfit_card, DictionaryEntry::of_outfit, outfit_count},
+                      {open_boss_card, DictionaryEntry::of_boss, boss_count},
+                      {open_item_card, DictionaryEntry::of_item, item::soul_pearl}};
+    for (const auto& catalogue : catalogues) {
+        for (int id = 1; id <= catalogue.count; ++id) {
+            expect_card_readable(panel, catalogue.open(id));
+            expect_apart(
+                expect_readable_within(row, [&](Canvas& canvas) { catalogue.entry(id).draw_row(canvas, 0, 1); }));
+        }
+    }
+}
+
+TEST_F(Cards, TheHoldThatOpensACardDoesNotCloseIt) {
+    press({360, 1270});
+    open_item_card(item::soul_pearl);
+    open_gun_card(gun::starter);
+    tick(40);
+    release();
+    tick(40);
+    EXPECT_EQ(count<par_info>(), 2);
+    EXPECT_TRUE(shows("再收集 51 个灵魂"));
+
+    tap({360, 1270});
+    EXPECT_TRUE(tick_until_no<par_info>());
+}
+
+TEST(TiltFilter, IgnoresATremorButFollowsAMovement) {
+    TiltFilter filter(0, 0.08);
+    EXPECT_EQ(filter.follow(0.05), 0);
+    EXPECT_EQ(filter.follow(0.2), 0.2);
+    EXPECT_EQ(filter.follow(0.21), 0.21);
+    EXPECT_EQ(filter.follow(0.15), 0.21);
+    EXPECT_EQ(filter.follow(0.1), 0.1);
+}
+
+}  // namespace
+}  // namespace td
