@@ -15,7 +15,6 @@
 #include "hub/screens/info_card.h"
 #include "run/controller.h"
 #include "run/hero/player.h"
-#include "run/loadout/items.h"
 
 namespace td {
 namespace {
@@ -39,9 +38,9 @@ LevelBonuses level_bonuses(const system& run) {
 }
 
 ItemCounts carried_items() {
-    ItemCounts carried{};
-    for (int item = 1; item <= item_count; ++item) carried[item] = s_item_num(item);
-    return carried;
+    if (const player* const hero = find<player>()) return hero->db_item;
+    const system* const run = find<system>();
+    return run != nullptr ? run->db_item : ItemCounts{};
 }
 
 std::string piece_lines(int head, int body) {
