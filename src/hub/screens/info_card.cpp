@@ -136,19 +136,20 @@ void ui_3dinfo::draw_panels(Canvas& canvas) const {
     {
         const auto left = canvas.transformed(panel_between({10, panel_outer_top}, {seam - 12, panel_inner_top}));
         canvas.sprite(Pic::info_panel, {}, plate);
-        canvas.text(name_, {panel_size.x / 2, 72}, {.scale = 1.1, .colour = cc, .alpha = alpha, .fit = 280});
+        canvas.text(name_, {panel_size.x / 2, 72},
+                    {.scale = 1.1, .colour = mix(cc, colours::white, 0.25), .alpha = alpha, .fit = 280});
         rules_.draw(canvas, alpha);
     }
     const auto right = canvas.transformed(panel_between({seam + 12, panel_inner_top}, {710, panel_outer_top}));
     canvas.sprite(Pic::info_panel, {}, plate);
     canvas.text(story_, panel_size * 0.5,
-                {.font = Font::t_font, .scale = {1.25, 1.35}, .alpha = alpha, .spacing = 30, .fit = 302});
+                {.font = Font::t_font, .scale = {1.25, 1.35}, .alpha = alpha, .spacing = 30, .fit = 290});
 }
 
 void ui_3dinfo::draw_pedestal(Canvas& canvas) const {
     constexpr Vec2 left{60, 900};
     constexpr Vec2 right{660, 900};
-    constexpr Vec2 down{0, 260};
+    constexpr Vec2 down{0, 230};
     const Vec2 back{screen_centre.x + swing * turn_.x, 770};
     const Vec2 front{screen_centre.x - swing * turn_.x, 1030};
     const auto lit = [&](double shade) { return mix(mix(colours::white, cc, 0.6), colours::ink, shade); };

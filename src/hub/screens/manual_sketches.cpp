@@ -40,7 +40,7 @@ void stand(const Easel& easel, const Portrait& portrait, Vec2 feet, Scale scale)
                   {.scale = scale, .breath = 0.03 * wave, .nod = 2 + 2 * wave, .alpha = easel.alpha});
 }
 
-/// Guns and bullets are painted pointing up.
+/// Guns are painted pointing up.
 void hold_gun(const Easel& easel, int gun, Vec2 grip, double aim) {
     const bool faces_left = std::cos(radians(aim)) < 0;
     put(easel, picture(Family::gun, gun), grip, {.scale = {faces_left ? -0.36 : 0.36, 0.36}, .angle = aim - 90});
@@ -50,7 +50,7 @@ void fly_bullet(const Easel& easel, Vec2 from, Vec2 to, double flown, Colour col
     if (flown <= 0 || flown >= 1) return;
     const Vec2 at = between(from, to, flown);
     easel.canvas.line({between(from, to, std::max(flown - 0.25, 0.0)), colour, 0}, {at, colour, 0.7 * easel.alpha}, 12);
-    put(easel, Pic::bullet, at, {.scale = 0.3, .angle = direction_to(from, to) - 90, .tint = colour});
+    put(easel, Pic::bullet, at, {.scale = 0.3, .angle = direction_to(from, to), .tint = colour});
 }
 
 /// A mark that springs up as `age` leaves 0.
@@ -225,10 +225,10 @@ void sketch_shop(const Easel& easel) {
     draw_price(easel, "生命+2", "10", boxes[0]);
     draw_box(easel, boxes[1], col_blue, 0.8);
     draw_centred(easel.canvas, picture(Family::gun, 11), boxes[1], {.scale = 0.52, .angle = -60, .alpha = easel.alpha});
-    draw_price(easel, "新枪", "30", boxes[1]);
+    draw_price(easel, "新枪", "25", boxes[1]);
     draw_box(easel, boxes[2], col_green, 0.8);
     draw_centred(easel.canvas, picture(Family::outfit_head, 1), boxes[2], {.scale = 0.66, .alpha = easel.alpha});
-    draw_price(easel, "装备", "15", boxes[2]);
+    draw_price(easel, "装备", "10", boxes[2]);
     put(easel, Pic::tutorial_hand, boxes[easel.ticks / 80 % 3] + Vec2{44, 20},
         {.frame = within(tick, 30, 55), .scale = 0.55, .angle = 20});
     label(easel, "点一下商品就能买下", {360, 682});
@@ -280,7 +280,7 @@ void sketch_theatre(const Easel& easel) {
     put(easel, Pic::theatre_valance, {sketch_window.left, sketch_window.top}, {.scale = 0.88});
     put(easel, Pic::s_star, {360, 430 - hop(0) / 4},
         {.frame = 1, .scale = 0.85, .angle = 10 * std::sin(easel.ticks * 0.05)});
-    label(easel, "站到最后的木偶，会把奖品送给你！", {360, 672}, 0.8, col_yellow);
+    label(easel, "站到最后的木偶，会把奖品送给你！", {360, 688}, 0.8, col_yellow);
 }
 
 }  // namespace td

@@ -10,6 +10,14 @@ Vec2 anchor_point(const Box& box, const TextStyle& style) {
     return at;
 }
 
+/// Wraps into as few lines as `width` allows, but evenly, so that no character is left alone on the last.
+std::string wrap_evenly(Font font, std::string_view text, double width) {
+    const double step = font_size(font).em / 2;
+    const int lines = line_count(wrap_text(font, text, width));
+    while (width > 2 * step && line_count(wrap_text(font, text, width - step)) == lines) width -= step;
+    return wrap_text(font, text, width);
+}
+
 }  // namespace
 
 Passage::Passage(std::string_view text, const Box& box, const TextStyle& style)
@@ -19,7 +27,7 @@ Passage::Passage(std::string_view text, const Box& box, const TextStyle& style)
     const double spacing = style.spacing > 0 ? style.spacing : size.line_height;
     for (double scale = style.scale.x;; scale *= shrink) {
         // One character is kept in hand, for a closing mark that hangs over the end of its line.
-        lines_ = wrap_text(style.font, text, box.width() / scale - size.em);
+        lines_ = wrap_evenly(style.font, text, box.width() / scale - size.em);
         style_.scale = scale;
         if (line_count(lines_) * spacing * scale <= box.height()) break;
     }
