@@ -1,0 +1,79 @@
+#include "hub/theatre/ad_offers.h"
+
+#include <fmt/format.h>
+
+#include "assets/pictures.h"
+#include "frame/easing.h"
+#include "frame/game.h"
+#include "frame/palette.h"
+#include "hub/theatre/theatre.h"
+#include "runtime/canvas.h"
+
+namespace td {
+namespace {
+
+constexpr Box poster_window{226, 1395, 666, 1745};
+constexpr Vec2 poster_gift{450, 1580};
+constexpr double poster_gift_reach = 100;
+constexpr double poster_pitch = 440;
+constexpr int slide_pause = 300;
+
+double now() { return devices().clock.local_seconds(); }
+
+}  // namespace
+
+int AdOffer::seconds_left() const {
+    return whole(round_up(std::max(0.0, ad_time_max - std::abs(now() - SC_INI_R(time_key, 0)))));
+}
+
+void AdOffer::propose(const sys_level& hub) const {
+    if (SC_INI_R(count_key, 0) >= ad_offers_per_day) {
+        s_call_info(info_message, "今日次数已满");
+    } else if (seconds_left() == 0) {
+        s_call_info(info_ad_offer, std::string(question)).answers_to(hub, callback).text_title = title;
+    }
+}
+
+void AdOffer::watch() const {
+    g_ad(advertisement, kind);
+    SC_INI_W(time_key, now());
+}
+
+void draw_gift_button(Canvas& canvas, const Look& look) {
+    draw_button(canvas, HubButton::gift, look, 4);
+    const int wait = free_show_offer.seconds_left();
+    canvas.text(wait > 0 ? fmt::format("{}秒", wait) : "可以领取啦!", centre_of(HubButton::gift) + Vec2{0, 96},
+                {.scale = 0.55, .colour = wait > 0 ? colours::white : col_yellow, .alpha = look.alpha});
+}
+
+void OfferPoster::tap(Vec2 pressed_at, Vec2 released_at, const sys_level& hub) {
+    if (!ad_isopen() || !poster_window.contains(pressed_at) || !poster_window.contains(released_at)) return;
+    if (distance(released_at, poster_gift) < poster_gift_reach) return free_stars_offer.propose(hub);
+    slide_timer_.set(2);
+}
+
+void OfferPoster::tick() {
+    if (slide_timer_.tick()) {
+        change_to = true;
+        slide_timer_.set(slide_pause);
+    }
+    if (change_to) change_px = SC_VS_TO(change_px, poster_pitch);
+    if (at_least(change_px, poster_pitch)) change_to = false, change_px = 0;
+}
+
+void OfferPoster::draw(Canvas& canvas, const Look& look) const {
+    if (!ad_isopen()) return;
+    const int wait = free_stars_offer.seconds_left();
+    const std::string status = wait > 0 ? fmt::format("{}秒后可以领取", wait) : "可以领取礼包啦！";
+
+    const auto window = canvas.clipped(poster_window);
+    for (const double shift : {-change_px, poster_pitch - change_px}) {
+        const double middle = poster_window.centre().x + shift;
+        canvas.sprite(Pic::theatre_poster, {poster_window.left + shift, poster_window.top}, {.alpha = look.alpha});
+        canvas.text("免费星星礼包", {middle, 1428}, {.alpha = look.alpha});
+        canvas.text(status, {middle, 1715},
+                    {.scale = 0.8, .colour = wait > 0 ? colours::white : col_gold, .alpha = look.alpha});
+    }
+}
+
+}  // namespace td

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string_view>
+
+#include "frame/dialog.h"
+#include "online/ads.h"
+#include "runtime/timer.h"
+
+namespace td {
+
+class sys_level;
+struct Look;
+
+/// A reward for watching an advertisement, to be had a few times a day and with a pause between them. The online
+/// controller grants the reward and counts it.
+struct AdOffer {
+    static constexpr double ad_time_max = 30;  ///< The pause, in seconds.
+
+    std::string_view title;
+    std::string_view question;
+    Callback callback;
+    std::string_view advertisement;
+    AdKind kind;
+    std::string_view time_key;   ///< When it was last watched.
+    std::string_view count_key;  ///< How often it was rewarded today.
+
+    /// By the device's clock, so the pause runs on while the theatre is closed.
+    int seconds_left() const;
+    /// Asks whether to watch. During the pause nothing happens.
+    void propose(const sys_level& hub) const;
+    void watch() const;
+};
+
+inline constexpr AdOffer free_stars_offer{
+    .title = "免费星星？",
+    .question = "是否观看或点击广告领取200星星？",
+    .callback = back_ad_free_stars,
+    .advertisement = "免费星星",
+    .kind = ad_free_stars,
+    .time_key = "ad_time2",
+    .count_key = "free_ad_gift_num",
+};
+
+inline constexpr AdOffer free_show_offer{
+    .title = "免费礼包？",
+    .question = "是否观看或点击广告免费抽取1次物品？",
+    .callback = back_ad_free_draw,
+    .advertisement = "免费抽奖",
+    .kind = ad_free_draw,
+    .time_key = "ad_time1",
+    .count_key = "free_ad_gift_num_1",
+};
+
+/// The free show's button, with its countdown.
+void draw_gift_button(Canvas& canvas, const Look& look);
+
+/// The free stars' poster on the notice board. Every few seconds it rolls on to a fresh copy of itself.
+class OfferPoster {
+public:
+    OfferPoster() { slide_timer_.set(120); }
+
+    /// A finger went down and came up again at these points of the room.
+    void tap(Vec2 pressed_at, Vec2 released_at, const sys_level& hub);
+    void tick();
+    void draw(Canvas& canvas, const Look& look) const;
+
+private:
+    Timer slide_timer_;
+    bool change_to = false;  ///< It is rolling,
+    double change_px = 0;    ///< and has come this far.
+};
+
+}  // namespace td

@@ -1,0 +1,78 @@
+#include "hub/theatre/mascot/speech_bubble.h"
+
+#include "frame/easing.h"
+#include "frame/text_layout.h"
+#include "runtime/canvas.h"
+#include "runtime/world.h"
+
+namespace td {
+namespace {
+
+constexpr int hold_ticks = 180;
+constexpr Font font = Font::t_font;
+constexpr double text_scale = 1.15;
+constexpr Vec2 padding{20, 14};
+constexpr double rim = 3;
+constexpr double tail_length = 18;
+
+/// `grown` widens it all round, for the outline.
+void draw_balloon(Canvas& canvas, const Box& box, Vec2 root, double heading, double grown, Colour colour) {
+    canvas.rectangle(box.grown(grown), {.colour = colour, .corner = 20 + grown});
+    const Vec2 inside = root - polar(4, heading);
+    const Vec2 half_base = polar(13 + 1.3 * grown, heading + 90);
+    canvas.fan(std::array{Corner{root + polar(tail_length + 2 * grown, heading), colour},
+                          Corner{inside + half_base, colour}, Corner{inside - half_base, colour}});
+}
+
+}  // namespace
+
+void SpeechBubble::say(std::string_view line, double width, int ticks_per_character) {
+    talk_str = wrap_text(font, with_line_breaks(line), width);
+    while (talk_str.ends_with('\n')) talk_str.pop_back();
+    talk = true;
+    ticks_per_character_ = ticks_per_character;
+    typed_ = ticks_waited_ = 0;
+    hold_.cancel();
+}
+
+bool SpeechBubble::tick() {
+    const bool finished = hold_.tick();
+    if (finished) talk = false;
+    if (talk && !hold_.running()) type();
+    presence_ = SC_V_TO(presence_, talk ? 1 : 0, 0.1);
+    return finished;
+}
+
+void SpeechBubble::type() {
+    if (++ticks_waited_ < ticks_per_character_) return;
+    ticks_waited_ = 0;
+    if (typed_ < character_count(talk_str)) {
+        ++typed_;
+    } else {
+        hold_.set(hold_ticks);
+    }
+}
+
+void SpeechBubble::draw(Canvas& canvas, Vec2 speaker) const {
+    const double size = sinpro(presence_);
+    if (size <= 0) return;
+
+    const Vec2 words = Vec2{text_width(font, talk_str), line_count(talk_str) * font_size(font).line_height} * text_scale;
+    const Vec2 half = words * 0.5 + padding;
+    const bool overhead = std::abs(speaker.x - screen_centre.x) < 100;
+    const int side = speaker.x < screen_centre.x ? 1 : -1;
+    const Vec2 root = speaker + (overhead ? Vec2{0, -128} : Vec2{side * 112.0, -12});
+    Vec2 centre = root + (overhead ? Vec2{0, -half.y} : Vec2{side * half.x, 0});
+    centre.y = std::min(centre.y, std::max(root.y - half.y + 35, view().box().bottom - 12 - half.y));
+
+    // It swells out of its tail.
+    const auto swollen = canvas.transformed({root * (1 - size), {size, 0}, {0, size}});
+    const Box box = Box::around(centre, half.x, half.y);
+    const double heading = overhead ? 270 : 90 + 90 * side;
+    draw_balloon(canvas, box, root, heading, rim, colours::ink);
+    draw_balloon(canvas, box, root, heading, 0, colours::white);
+    canvas.text(first_characters(talk_str, typed_), centre - words * 0.5,
+                {.font = font, .align = Align::left, .anchor = Anchor::top, .scale = text_scale, .colour = colours::ink});
+}
+
+}  // namespace td

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/geometry.h"
+#include "runtime/timer.h"
+
+namespace td {
+
+class Canvas;
+
+/// Types a line a character at a time, holds it long enough to be read, and shrinks away.
+class SpeechBubble {
+public:
+    bool talk = false;  ///< A line is being typed or held.
+
+    /// Replaces whatever it was saying. Lines break at `width`.
+    void say(std::string_view line, double width, int ticks_per_character);
+    /// True on the tick at which it falls silent.
+    bool tick();
+    /// Beside the speaker, toward the middle of the room; or above one who stands there.
+    void draw(Canvas& canvas, Vec2 speaker) const;
+
+private:
+    void type();
+
+    std::string talk_str;  ///< The whole line, already broken, so that words don't jump about as it is typed.
+    int typed_ = 0;
+    int ticks_per_character_ = 1;
+    int ticks_waited_ = 0;
+    Timer hold_;
+    double presence_ = 0;
+};
+
+}  // namespace td

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "runtime/instance.h"
+
+namespace td {
+
+/// What lies behind everything else in the theatre: the stage's back curtain and lights, and the hero floor's night.
+class ui_backDraw final : public Instance {
+public:
+    void on_create() override;
+    void draw(Canvas& canvas) override;
+
+private:
+    int age_ = 0;
+};
+
+/// A flight of the tower's steps as a piece of stage scenery. It stands on its y, and climbs toward one wall.
+class StageLedge final : public Instance {
+public:
+    StageLedge(int steps, bool on_the_right, double hue);
+
+    /// Its top, from the wall to the first step down: where a platform goes.
+    Box landing() const;
+
+    void on_create() override;
+    void draw(Canvas& canvas) override;
+
+private:
+    double rise() const;
+
+    int fl;    ///< Its height, in steps.
+    bool dir;  ///< It climbs to the right.
+    Pic part = no_picture;  ///< The ornament on its landing,
+    double part_x = 0;      ///< and how far that is from the wall.
+};
+
+}  // namespace td

@@ -1,0 +1,57 @@
+#include "assets/pictures.h"
+#include "hub/theatre/stage/bodies.h"
+#include "hub/theatre/theatre.h"
+#include "runtime/canvas.h"
+
+namespace td {
+
+void sys_level::draw(Canvas& canvas) {
+    if (stage_in_view()) draw_stage_front(canvas);
+    if (view().top > 0) {
+        draw_board(canvas);
+        draw_hero_floor(canvas);
+    }
+    stops.draw_arrows(canvas, look());
+    counter_.draw(canvas, look());
+    if (show_phy) draw_physics_overlay(canvas);
+}
+
+void sys_level::draw_stage_front(Canvas& canvas) {
+    canvas.sprite(Pic::stage_apron, {0, 774}, {.alpha = alpha});
+    curtain.draw(canvas, alpha);
+    if (shows.starting == show_training) shows.bonus.draw(canvas, look());
+    promotions.draw(canvas, board_colour(130, 255), alpha);
+
+    for (const HubButton button : {HubButton::gun_draw, HubButton::training, HubButton::outfit_draw}) {
+        draw_button(canvas, button, look(), 3);
+        draw_price(canvas, centre_of(button) - Vec2{0, 78}, show_price, look());
+    }
+    if (offers(HubButton::skip)) draw_button(canvas, HubButton::skip, look());
+    if (offers(HubButton::gift)) draw_gift_button(canvas, look());
+}
+
+void sys_level::draw_board(Canvas& canvas) const {
+    using enum HubButton;
+    canvas.sprite(Pic::theatre_wall, {0, 1280}, {.tint = board_colour(130, 200), .alpha = alpha});
+    canvas.sprite(Pic::theatre_board, {0, 1280}, {.alpha = alpha});
+    poster_.draw(canvas, look());
+
+    const double slid = screen_width * (btime - std::floor(btime));
+    for (const double left : {slid - screen_width, slid}) {
+        canvas.sprite(Pic::theatre_garland, {left, 1907 + 4 * std::sin(atime)}, {.tint = colours::ink, .alpha = 0.3 * alpha});
+        canvas.sprite(Pic::theatre_garland, {left, 1899}, {.alpha = alpha});
+    }
+    for (const HubButton button : {gun_book, boss_book, outfit_book, mailbox, settings, manual, news}) {
+        draw_button(canvas, button, look());
+    }
+}
+
+void sys_level::draw_hero_floor(Canvas& canvas) const {
+    using enum HubButton;
+    hero_floor.draw_hero(canvas, board_colour(200, 240), look());
+    for (const HubButton button : {sign_in, question, tip, music}) draw_button(canvas, button, look(), 3);
+    hero_floor.panel.draw_abilitybar(canvas, hero_floor.hero, look());
+    draw_button(canvas, exit, look());
+}
+
+}  // namespace td
