@@ -32,7 +32,11 @@ inline constexpr double numbers             = -70;    ///< Floating numbers and 
 
 // The star theatre, which is a room of its own.
 inline constexpr double theatre_backdrop    = 500;
-inline constexpr double theatre_ledges      = -900;   ///< Plus y, like the tower's.
+inline constexpr double theatre_ledges      = 400;
+inline constexpr double props               = 10;
+inline constexpr double puppets             = 0;
+inline constexpr double theatre             = -800;   ///< The curtain, the board, the hero and the buttons.
+inline constexpr double mascot              = -850;
 
 // The interface.
 inline constexpr double title_decorations   = -700;

@@ -4,7 +4,8 @@
 
 namespace td {
 
-/// Where the player meets those who run the game: the mailbox, the first week's rewards, and a question and a tip a day.
+/// Where the player meets those who run the game: the mailbox, the first week's rewards, and a question and a tip a
+/// day.
 class FrontDesk {
 public:
     /// Whether one of its text prompts is open.

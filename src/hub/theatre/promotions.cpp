@@ -18,7 +18,8 @@ int id_or_none(int id, int last_id) { return within(id, 1, last_id) ? id : 0; }
 int served_boost() { return std::max(0, whole(online().actimeline[2])); }
 
 /// A name in its tier's colour over what it does. A long description shrinks to stay inside the band.
-void draw_column(Canvas& canvas, double x, const std::string& name, Tier tier, const std::string& effects, double alpha) {
+void draw_column(Canvas& canvas, double x, const std::string& name, Tier tier, const std::string& effects,
+                 double alpha) {
     constexpr int lines_that_fit = 5;
     canvas.text(name, {x, 932}, {.scale = 0.55, .colour = tier_colour(tier), .alpha = alpha, .fit = column_width});
 

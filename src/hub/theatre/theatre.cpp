@@ -95,6 +95,11 @@ void sys_level::step() {
     if (const auto reply = take_answer()) act_on(*reply);
 }
 
+void sys_level::grant_free_show() {
+    SC_Sound(Sound::ui_purchase, 1.3);
+    shows.book_free_show();
+}
+
 void sys_level::read_config() {
     promotions.hub_read_config();
     notice_ok = online().nettime > 0;
@@ -211,7 +216,8 @@ void sys_level::act_on(Reply reply) {
 void sys_level::buy_show(Show show) {
     if (shows.changing_scene() || !can_afford(show_price)) return;
     if (shows.starting != show_none) {
-        s_call_info(info_confirm, "正在进行演出\n如果打断无法获得奖励\n是否打断演出？").answers_to(*this, callback_for(show));
+        s_call_info(info_confirm, "正在进行演出\n如果打断无法获得奖励\n是否打断演出？")
+            .answers_to(*this, callback_for(show));
         return;
     }
     pay_at_pointer(show_price);

@@ -27,13 +27,11 @@ public:
     double atime = 0;  ///< The clock of all that bobs and sways.
 
     /// Puts on a show of a random kind at no cost, as soon as the stage is idle.
-    void grant_free_show() { shows.book_free_show(); }
+    void grant_free_show();
     /// Ends the fight on the stage, if there is one, as the skip button does but at no cost.
     void grant_free_skip() { shows.skip(); }
     /// Takes the training boost off the board: the server could not be asked about it.
     void forget_boost() { promotions.ac_point_up = 0; }
-    /// Puts the view on the notice board at once.
-    void snap_to_board() { stops.jump_to(vt_board); }
 
     /// It is fully shown, and nothing is open over it.
     bool takes_input() const;

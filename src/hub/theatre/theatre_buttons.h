@@ -25,7 +25,9 @@ enum class HubButton {
 inline constexpr int hub_button_count = static_cast<int>(HubButton::item_switch) + 1;
 inline constexpr int blank_button_frame = 11;  ///< Of `Pic::spr_ui_btn`.
 
-constexpr HubButton raise_button(int slot) { return static_cast<HubButton>(static_cast<int>(HubButton::raise_0) + slot); }
+constexpr HubButton raise_button(int slot) {
+    return static_cast<HubButton>(static_cast<int>(HubButton::raise_0) + slot);
+}
 
 /// A button's centre in the room.
 Vec2 centre_of(HubButton button);

@@ -38,7 +38,8 @@ void sys_level::draw_board(Canvas& canvas) const {
 
     const double slid = screen_width * (btime - std::floor(btime));
     for (const double left : {slid - screen_width, slid}) {
-        canvas.sprite(Pic::theatre_garland, {left, 1907 + 4 * std::sin(atime)}, {.tint = colours::ink, .alpha = 0.3 * alpha});
+        canvas.sprite(Pic::theatre_garland, {left, 1907 + 4 * std::sin(atime)},
+                      {.tint = colours::ink, .alpha = 0.3 * alpha});
         canvas.sprite(Pic::theatre_garland, {left, 1899}, {.alpha = alpha});
     }
     for (const HubButton button : {gun_book, boss_book, outfit_book, mailbox, settings, manual, news}) {

@@ -60,11 +60,6 @@ void ViewStops::move_view() {
     view().top = std::clamp(SC_VS_TO(view().top, target), stop_tops.front(), stop_tops.back());
 }
 
-void ViewStops::jump_to(ViewStop stop) {
-    vt = stop;
-    view().top = stop_tops[stop];
-}
-
 void ViewStops::draw_arrows(Canvas& canvas, const Look& look) const {
     const double bounce = 12 * std::abs(std::sin(3 * look.atime));
     for (const Arrow& arrow : arrows) {

@@ -26,7 +26,6 @@ public:
     void let_go() { tomove = false; }
     /// Follows the finger, or glides toward the stop.
     void move_view();
-    void jump_to(ViewStop stop);
 
     void draw_arrows(Canvas& canvas, const Look& look) const;
 

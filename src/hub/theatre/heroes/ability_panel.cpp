@@ -96,14 +96,16 @@ void AbilityPanel::draw_abilitybar(Canvas& canvas, const ShownHero& hero, const 
     draw_story(canvas, hero.hero_id, look);
     for (int slot = 0; slot < abilities_per_hero; ++slot) draw_ability(canvas, hero, slot, height[slot], look);
     draw_signature_item(canvas, hero, look);
-    canvas.sprite(Pic::theatre_arrow, centre_of(HubButton::abilities) + Vec2{0, 20 - 15 * std::abs(std::sin(3 * look.atime))},
+    canvas.sprite(Pic::theatre_arrow,
+                  centre_of(HubButton::abilities) + Vec2{0, 20 - 15 * std::abs(std::sin(3 * look.atime))},
                   {.scale = 0.8 * look.buttons.size(HubButton::abilities), .alpha = look.alpha});
 }
 
 void AbilityPanel::draw_frame(Canvas& canvas, const Look& look) const {
     canvas.sprite(Pic::ability_panel, ribbon, {.alpha = look.alpha});
     const double pulse = 0.15 + 0.1 * std::sin(3 * look.atime);
-    canvas.sprite(Pic::glow, ribbon, {.scale = {4.5, 1.2}, .tint = col_gold, .alpha = pulse * look.alpha, .blend = Blend::add});
+    canvas.sprite(Pic::glow, ribbon,
+                  {.scale = {4.5, 1.2}, .tint = col_gold, .alpha = pulse * look.alpha, .blend = Blend::additive});
 
     const PictureInfo& ornament = info(Pic::ability_ornament);
     const Box grown{0, 0, ornament.width * atime5, ornament.height};

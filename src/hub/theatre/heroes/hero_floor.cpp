@@ -64,7 +64,8 @@ void HeroFloor::choose_or_unlock(const sys_level& hub) {
         hero.choose();
         return throw_confetti();
     }
-    auto& box = s_call_info(info_two_choice, fmt::format("\n星星解锁:{}\n是否解锁该英雄？", get_hero_cost(hero.hero_id)));
+    auto& box =
+        s_call_info(info_two_choice, fmt::format("\n星星解锁:{}\n是否解锁该英雄？", get_hero_cost(hero.hero_id)));
     box.text_title = fmt::format("解锁英雄：{}", get_hero_name(hero.hero_id));
     box.btntext = {"星星解锁", ""};
     box.answers_to(hub, back_hero_unlock);
@@ -118,7 +119,8 @@ void HeroFloor::draw_ring(Canvas& canvas, const Look& look) const {
     const double scale = hero.chosen() ? 0.9 : 1 + 0.08 * std::sin(3 * look.atime);
     for (int frame = 0; frame < std::ssize(idle_turns); ++frame) {
         const double angle = hero.chosen() ? chosen_turns[frame] * look.atime : idle_turns[frame] * ani_ang;
-        canvas.sprite(Pic::hero_ring, ring_centre, {.frame = frame, .scale = scale, .angle = angle, .alpha = look.alpha});
+        canvas.sprite(Pic::hero_ring, ring_centre,
+                      {.frame = frame, .scale = scale, .angle = angle, .alpha = look.alpha});
     }
 }
 

@@ -57,7 +57,8 @@ void SpeechBubble::draw(Canvas& canvas, Vec2 speaker) const {
     const double size = sinpro(presence_);
     if (size <= 0) return;
 
-    const Vec2 words = Vec2{text_width(font, talk_str), line_count(talk_str) * font_size(font).line_height} * text_scale;
+    const Vec2 words =
+        Vec2{text_width(font, talk_str), line_count(talk_str) * font_size(font).line_height} * text_scale;
     const Vec2 half = words * 0.5 + padding;
     const bool overhead = std::abs(speaker.x - screen_centre.x) < 100;
     const int side = speaker.x < screen_centre.x ? 1 : -1;
@@ -71,8 +72,9 @@ void SpeechBubble::draw(Canvas& canvas, Vec2 speaker) const {
     const double heading = overhead ? 270 : 90 + 90 * side;
     draw_balloon(canvas, box, root, heading, rim, colours::ink);
     draw_balloon(canvas, box, root, heading, 0, colours::white);
-    canvas.text(first_characters(talk_str, typed_), centre - words * 0.5,
-                {.font = font, .align = Align::left, .anchor = Anchor::top, .scale = text_scale, .colour = colours::ink});
+    canvas.text(
+        first_characters(talk_str, typed_), centre - words * 0.5,
+        {.font = font, .align = Align::left, .anchor = Anchor::top, .scale = text_scale, .colour = colours::ink});
 }
 
 }  // namespace td

@@ -43,7 +43,8 @@ void Curtain::draw(Canvas& canvas, double alpha) const {
     for (const int side : {1, -1}) {
         const double wall = side > 0 ? 0 : screen_width;
         const double middle = wall + side * half.width;
-        canvas.sprite_quad(Pic::theatre_curtain, {{{wall, curtain_y}, {middle, curtain_y}, {middle + swing, hem}, {wall, hem}}},
+        canvas.sprite_quad(Pic::theatre_curtain,
+                           {{{wall, curtain_y}, {middle, curtain_y}, {middle + swing, hem}, {wall, hem}}},
                            {.alpha = alpha});
     }
     for (const int side : {1, -1}) {

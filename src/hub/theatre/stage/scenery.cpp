@@ -34,8 +34,9 @@ void draw_back_of_stage(Canvas& canvas, const sys_level& hub) {
 
     for (const int side : {-1, 1}) {
         const double swing = 17 + 12 * std::sin(hub.atime + side * 0.8);
-        canvas.sprite(Pic::theatre_spotlight, {screen_centre.x + side * 270, 800},
-                      {.angle = side * swing, .tint = {255, 240, 200}, .alpha = 0.4 * hub.alpha, .blend = Blend::add});
+        canvas.sprite(
+            Pic::theatre_spotlight, {screen_centre.x + side * 270, 800},
+            {.angle = side * swing, .tint = {255, 240, 200}, .alpha = 0.4 * hub.alpha, .blend = Blend::additive});
     }
 }
 

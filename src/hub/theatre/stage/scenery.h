@@ -28,8 +28,8 @@ public:
 private:
     double rise() const;
 
-    int fl;    ///< Its height, in steps.
-    bool dir;  ///< It climbs to the right.
+    int fl;                 ///< Its height, in steps.
+    bool dir;               ///< It climbs to the right.
     Pic part = no_picture;  ///< The ornament on its landing,
     double part_x = 0;      ///< and how far that is from the wall.
 };

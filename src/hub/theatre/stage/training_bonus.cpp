@@ -22,9 +22,10 @@ void TrainingBonus::draw(Canvas& canvas, const Look& look) {
     const Colour colour = s_get_color(std::min(addpoint, last_colour));
 
     const double glow = 1.4 + 0.25 * std::min(addpoint, 8) + 0.1 * std::sin(6 * look.atime);
-    canvas.sprite(Pic::glow, badge, {.scale = glow, .tint = colour, .alpha = look.alpha, .blend = Blend::add});
+    canvas.sprite(Pic::glow, badge, {.scale = glow, .tint = colour, .alpha = look.alpha, .blend = Blend::additive});
     canvas.sprite(Pic::spr_ui_btn, badge, {.frame = blank_button_frame, .scale = 0.7, .alpha = look.alpha});
-    canvas.text(number_text(addpoint), badge, {.font = Font::font, .scale = 0.8, .colour = colour, .alpha = look.alpha});
+    canvas.text(number_text(addpoint), badge,
+                {.font = Font::font, .scale = 0.8, .colour = colour, .alpha = look.alpha});
 
     const PictureInfo& fill = info(Pic::boss_bar_fill);
     shown_fill_ = SC_VS_TO(shown_fill_, fill.width * bunum / bunummax);
