@@ -26,11 +26,10 @@ public:
 
     AdState noad = ads_closed;  ///< What the advertisement service reported.
 
-    bool pass_level = false;        ///< The run's result counts for the score board.
-    bool end_level = false;         ///< The run's last floor is cleared.
-    double game_time = 0;           ///< A speed run's final time, in seconds.
-    bool boss_time = false;         ///< The hero is in the final arena, where the screen never shakes.
-    bool boss_reborn_flag = false;  ///< A continued run was rebuilt inside the final arena.
+    bool pass_level = false;  ///< The run's result counts for the score board.
+    bool end_level = false;   ///< The run's last floor is cleared.
+    double game_time = 0;     ///< A speed run's final time, in seconds.
+    bool boss_time = false;   ///< The hero is in the final arena, where the screen never shakes.
 
     // Cool-downs, in ticks. A spent one rests at -1.
 

@@ -8,7 +8,7 @@
 #include "frame/easing.h"
 #include "frame/rooms.h"
 #include "online/ads.h"
-#include "run/snapshot.h"
+#include "run/snapshot/snapshot.h"
 #include "runtime/canvas.h"
 
 namespace td {

@@ -8,7 +8,7 @@
 #include "online/revive.h"
 #include "run/controller.h"
 #include "run/run_end.h"
-#include "run/snapshot.h"
+#include "run/snapshot/snapshot.h"
 
 namespace td {
 namespace {

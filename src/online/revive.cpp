@@ -4,7 +4,7 @@
 #include "online/net.h"
 #include "run/controller.h"
 #include "run/run_end.h"
-#include "run/snapshot.h"
+#include "run/snapshot/snapshot.h"
 
 namespace td {
 namespace {
@@ -16,7 +16,7 @@ double stars_of_finished_run() {
 
 /// Loading comes first, so that a snapshot that can't be used costs nothing.
 void revive(double cost) {
-    if (!load_now()) return;
+    if (!continue_game()) return;
     change_stars(-cost);
     SC_INI_W("creward", online().temp_creward);
     SC_INI_W("d_continue", online().temp_d_continue);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace td {
+
+/// Holds the run as it stood at the start of the current floor, for continuing and for reviving.
+inline constexpr std::string_view snapshot_file = "game_now.ini";
+
+void save_now();
+
+/// Puts the saved run back in place and builds the tower around it. When the file can't be used it changes nothing of
+/// the run: it forfeits the continues, says so, heads for the title and returns false.
+bool continue_game();
+
+}  // namespace td
