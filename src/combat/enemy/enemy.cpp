@@ -1,5 +1,6 @@
 #include "combat/enemy/enemy.h"
 
+#include "frame/effects/spawners.h"
 #include "runtime/world.h"
 
 namespace td {
@@ -16,7 +17,9 @@ void enemy::disarm() {}
 
 void enemy::fire_e(int) {}
 
-void enemy::exclaim(const char*) const {}
+void enemy::exclaim(const char* mark) const {
+    ef_text({x + random_real(-20, 20), y - body - random_real(50, 70)}, mark);
+}
 
 bool enemy::reflect(const o_bu&) { return false; }
 

@@ -1,0 +1,86 @@
+#include "combat/companions/rune.h"
+
+#include "combat/companions/companion.h"
+#include "combat/range.h"
+
+namespace td {
+namespace {
+
+class Runes : public Range {
+protected:
+    /// A live rune that stays where it is put.
+    o_rune& hang_rune(RuneFace face, Vec2 at = open_air) {
+        o_rune& rune = create_rune(foe(), 3, face);
+        rune.myid = {};
+        rune.num = 3;
+        rune.move_to(at);
+        tick(5);
+        return rune;
+    }
+};
+
+TEST_F(Runes, TheEnemysPayOutAndUseTheBulletUp) {
+    give_gun(gun::rifle);
+    for (const auto& [face, slot, gain] : {std::tuple{rune_atk, slot_atk, 6},
+                                           {rune_life, slot_hp, 3},
+                                           {rune_gold, slot_gold, 15},
+                                           {rune_ammo, slot_ammo, 15}}) {
+        const double before = get_v2s(slot);
+        hang_rune(face);
+        shoot(open_air);
+        tick(2);
+        EXPECT_EQ(get_v2s(slot) - before, gain) << "face " << face;
+        EXPECT_FALSE(exists<o_bu>() || exists<o_rune>()) << "face " << face;
+    }
+}
+
+TEST_F(Runes, ABulletTakesEachEffectOnItsWayAndASplitKeepsThem) {
+    hang_rune(rune_power, {200, 300});
+    hang_rune(rune_freeze, {350, 300});
+    hang_rune(rune_split, {500, 300});
+    shoot({100, 300}, 0, 20).atkadd = 1;
+    tick(20);
+    EXPECT_EQ(count<o_bu>(), 6);
+    for (const o_bu& bullet : all<o_bu>()) {
+        EXPECT_EQ(bullet.atk, 40);
+        EXPECT_EQ(bullet.type, pbu_freeze_rune);
+    }
+}
+
+TEST_F(Runes, TheHerosSlotShowsANewOneTwoSecondsAfterUse) {
+    wear(outfit::rune_master, 0);
+    tick(10);
+    find<o_rune>()->face = rune_erase;
+    shoot(find<o_rune>()->position());
+    tick(115);
+    EXPECT_FALSE(exists<o_rune>());
+    tick(10);
+    EXPECT_EQ(count<o_rune>(), 1);
+}
+
+TEST_F(Runes, TheElementRuneAnswersOnlyTheHerosOwnShotAndReturns) {
+    const o_rune& rune = hang_rune(rune_elem_wind);
+    o_bu& bullet = shoot(open_air);
+    bullet.myid = {};
+    tick(2);
+    EXPECT_FALSE(exists<o_jj>());
+
+    const int element = rune.face - rune_elem_wind;
+    bullet.myid = hero();
+    tick(10);
+    EXPECT_EQ(game().GAME_SPEED, 0.2);
+    ASSERT_EQ(count<o_jj>(), 1);
+    EXPECT_TRUE(find<o_jj>()->yuansu[element]);
+    tick(30);
+    EXPECT_EQ(game().GAME_SPEED, 1);
+    EXPECT_EQ(rune.pp, o_rune::live);
+}
+
+TEST_F(Runes, ArcadeRunsHaveNoElementRune) {
+    game().g_mode = mode_arcade;
+    hang_rune(rune_elem_fire);
+    EXPECT_FALSE(exists<o_rune>());
+}
+
+}  // namespace
+}  // namespace td
