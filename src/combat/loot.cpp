@@ -87,14 +87,14 @@ o_gold& c_gold(Vec2 at, double floor_line) {
     return coin;
 }
 
-void heal_hero(Vec2 from, double amount, Colour marker) {
+void send_life(Vec2 from, double amount, Colour marker) {
     const player* const hero = find<player>();
     if (hero == nullptr) return;
     add_v2s(slot_hp, amount);
     ef_tp(from, *hero, tp_life, marker, amount);
 }
 
-void strengthen_hero(Vec2 from, double amount) {
+void send_attack(Vec2 from, double amount) {
     player* const hero = find<player>();
     if (hero == nullptr) return;
     hero->p_patk[src_gain] += amount;
@@ -111,7 +111,7 @@ void o_gold::on_create() {
     sprite = Pic::coin;
     depth = depths::pickups;
     set_scale(0.8);
-    alpha = 0.2;
+    alpha = 0.6;
     xs = random_real(2, 6);
     tpc = random_sign();
 }
@@ -230,7 +230,7 @@ void obj_heart::step() {
 
 void obj_heart::collide() {
     for_each_touching<o_bu>(*this, [&](const o_bu&) {
-        heal_hero(position(), random_int(1, 2) * s_item_num(item::life_heart));
+        send_life(position(), random_int(1, 2) * s_item_num(item::life_heart));
         c_ef_hit(position(), 0.5, col_magenta).asp = 0.5;
         destroy();
     });

@@ -73,9 +73,9 @@ o_gold& c_gold(Vec2 at, double floor_line);
 
 // These two send a marker flying to the hero from where the gain arose. Without a hero they do nothing.
 
-void heal_hero(Vec2 from, double amount, Colour marker = col_magenta);
+void send_life(Vec2 from, double amount, Colour marker = col_magenta);
 /// Adds attack for the rest of the run.
-void strengthen_hero(Vec2 from, double amount);
+void send_attack(Vec2 from, double amount);
 
 /// Adds rounds to the gun in hand, unless it needs none.
 void gain_ammo(double rounds);

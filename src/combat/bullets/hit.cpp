@@ -187,7 +187,7 @@ private:
 
     void take_devils_due() const {
         const int amount = random_int(6, 13);
-        one_in(2) ? heal_hero(foe.position(), amount) : add_ef_atk(amount);
+        one_in(2) ? send_life(foe.position(), amount) : add_ef_atk(amount);
     }
 
     void reward_head_kill() {
@@ -199,7 +199,7 @@ private:
         }
         if (bullet.type == pbu_kill_heal) heal(reward_tier() + 2);
         if (bullet.type == pbu_vampire) heal(random_int(1, 5) * reward_tier());
-        if (bullet.type == pbu_kill_atk) strengthen_hero(foe.position(), 2 * reward_tier());
+        if (bullet.type == pbu_kill_atk) send_attack(foe.position(), 2 * reward_tier());
 
         add_v2s(slot_combo, 1);
         c_ef_num(over_head(20), get_v2s(slot_combo), efn_head_kill);
@@ -222,7 +222,7 @@ private:
         if (!bullet.fired_by_hero()) get_score(foe, score_assist_kill);
     }
 
-    void heal(double amount) const { heal_hero(bullet.position(), amount); }
+    void heal(double amount) const { send_life(bullet.position(), amount); }
 
     // The look of it.
 

@@ -46,7 +46,9 @@ o_bu& o_bu::copy_along(double heading) const {
     copy.bounce_times = bounce_times;
     copy.lineshot = lineshot;
     copy.set_scale(xscale);
-    if (turn == silent_volley) copy.turn = silent_volley;
+    copy.sprite = sprite;
+    copy.tint = tint;
+    copy.turn = turn;
     return copy;
 }
 

@@ -77,7 +77,7 @@ public:
     double radius() const { return full_radius * xscale; }
     /// Whether the hero fired it with its own gun.
     bool fired_by_hero() const;
-    /// Makes a bullet of the same settled attack, which flies off along `heading`.
+    /// Makes a bullet of the same volley and settled attack, which flies off along `heading`.
     o_bu& copy_along(double heading) const;
 
     Shape shape() const override { return Shape::circle(position(), radius()); }

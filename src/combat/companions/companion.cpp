@@ -10,6 +10,7 @@
 #include "frame/effects/bar.h"
 #include "frame/screen.h"
 #include "run/hero/player.h"
+#include "run/loadout/firing.h"
 #include "run/loadout/items.h"
 #include "runtime/fields.h"
 
@@ -26,8 +27,7 @@ int spirit_count() {
 void try_rebirth(Vec2 at) {
     if (random_whole(0, s_item_do(item::ball_essence)) <= random_int(0, 7)) return;
     c_ef_blured(at, 0.05, colours::cyan);
-    const double heading = random_real(360);
-    launch_ball(jj_ball, at, heading, random_real(4, 8), ball_lifetime);
+    scatter_balls(at, 1, 4, 8);
 }
 
 }  // namespace
@@ -162,6 +162,7 @@ void o_jj::meet(ob_bu2& shot) {
 
 void o_jj::draw(Canvas& canvas) {
     if (type == jj_puppet) return draw_puppet(canvas);
+    if (king_flag) draw_crown(canvas);
     if (is_ball()) {
         canvas.sprite(type == jj_ball ? Pic::bullet_ball : Pic::bullet_ball_foe,
                       position() + (is_fusing() ? tremble(5) : Vec2{}), {.scale = xscale, .tint = tint});
@@ -169,7 +170,7 @@ void o_jj::draw(Canvas& canvas) {
     }
     draw_gun(canvas, position(), 0.3 * xscale);
     if (nodraw_bar) return;
-    draw_bar(canvas, {x - 30, y - 70, x + 30, y - 65}, pnum / std::max(pnummax, 1.0),
+    draw_bar(canvas, {x - 30, y - 50, x + 30, y - 45}, pnum / std::max(pnummax, 1.0),
              {.empty = colours::silver, .full = colours::cyan});
 }
 

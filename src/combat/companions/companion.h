@@ -100,7 +100,7 @@ private:
     void yuansu_do(o_bu& bullet);
     void shape_king_shot(o_bu& bullet);
     void shape_elemental_shot(o_bu& bullet);
-    void burst_into_balls();
+    void draw_crown(Canvas& canvas) const;
 
     // The puppet.
     void step_puppet(player& hero);

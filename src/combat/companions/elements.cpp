@@ -1,19 +1,23 @@
 // The elementalist's power: how a bullet ball takes elements from an orb, and what they make of its shots.
 
+#include "assets/pictures.h"
 #include "combat/bullets/player_bullet.h"
 #include "combat/companions/black_hole.h"
 #include "combat/companions/companion.h"
 #include "combat/companions/ring.h"
+#include "combat/companions/rune.h"
 #include "combat/enemy/enemy.h"
 #include "frame/palette.h"
 #include "frame/sound.h"
 #include "run/hero/player.h"
 #include "run/loadout/firing.h"
+#include "runtime/canvas.h"
 
 namespace td {
 namespace {
 
 constexpr std::array element_colours{col_green, col_gold, col_blue, col_red};
+constexpr Colour king_colour{84, 70, 110};  ///< Dark, but not so dark that the picture is lost.
 constexpr double fuse_ticks = 202;
 
 /// The level, up to 20, of the hero's ability for an element.
@@ -65,7 +69,7 @@ void o_jj::take_element(Element element) {
 void o_jj::crown() {
     if (!king_flag) SC_Sound(Sound::power_surge, 1);
     king_flag = true;
-    tint = colours::near_black;
+    tint = king_colour;
     for (o_jj& other : all<o_jj>()) {
         if (&other == this || !other.is_ball()) continue;
         other.myid = *this;
@@ -73,11 +77,22 @@ void o_jj::crown() {
     }
 }
 
+/// The four elements circle a king ball.
+void o_jj::draw_crown(Canvas& canvas) const {
+    const double turn = 30 * atime;
+    canvas.sprite(Pic::rune_halo, position(), {.scale = 0.7 * xscale, .angle = -turn, .tint = col_gold});
+    for (int element = elem_wind; element <= elem_fire; ++element) {
+        canvas.sprite(Pic::rune, position() + polar(1.5 * full_radius * xscale, turn + 90 * element),
+                      {.frame = rune_elem_wind + element, .scale = 0.3 * xscale});
+    }
+}
+
 void o_jj::yuansu_do(o_bu& bullet) {
     bullet.depth = depth + 1;
     if (king_flag) return shape_king_shot(bullet);
-    if (is_fusing()) return burst_into_balls();
-    shape_elemental_shot(bullet);
+    if (!is_fusing()) return shape_elemental_shot(bullet);
+    scatter_balls(position(), holds(elem_earth) ? 3 : 2, 8, 16);
+    destroy();
 }
 
 void o_jj::shape_king_shot(o_bu& bullet) {
@@ -90,14 +105,6 @@ void o_jj::shape_king_shot(o_bu& bullet) {
     ptime = 111;
     ptime2 = 5;
     at_most(xscale, 0) ? destroy() : set_scale(xscale - 0.01);
-}
-
-void o_jj::burst_into_balls() {
-    for (int i = holds(elem_earth) ? 3 : 2; i > 0; --i) {
-        const double heading = random_real(360);
-        launch_ball(jj_ball, position(), heading, random_real(8, 16), ball_lifetime);
-    }
-    destroy();
 }
 
 void o_jj::shape_elemental_shot(o_bu& bullet) {

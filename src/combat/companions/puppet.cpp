@@ -20,7 +20,7 @@ namespace {
 constexpr double full = 100;  ///< Of both gauges.
 constexpr double tap_radius = 60;
 constexpr double puppet_scale = 1.5;
-constexpr double picture_scale = 0.5;  ///< A treasure's picture is large for a doll: this much of the puppet's scale.
+constexpr double picture_scale = 0.55;  ///< A treasure's picture is large for a doll: this much of the puppet's scale.
 
 /// The puppeteer's abilities, each a percentage.
 enum PuppetAbility { puppet_attack, puppet_recovery, puppet_protection };
@@ -186,9 +186,9 @@ void o_jj::draw_puppet(Canvas& canvas) {
     if (wawa_pp == puppet_battle) draw_gun(canvas, at + Vec2{0, 18}, 0.2 * xscale / puppet_scale);
 
     if (nodraw_bar) return;
-    draw_bar(canvas, {x - 50, y - 90, x + 50, y - 85}, wawa_cd / full,
-             {.empty = colours::blue, .full = colours::white});
-    draw_bar(canvas, {x - 50, y - 100, x + 50, y - 95}, wawa_pro / full, {.empty = colours::red, .full = colours::red});
+    const auto gauge = [&](double height) { return Box::around({x, y - 35 * growth - height}, 40, 2.5); };
+    draw_bar(canvas, gauge(22), wawa_cd / full, {.empty = colours::blue, .full = colours::white});
+    draw_bar(canvas, gauge(32), wawa_pro / full, {.empty = colours::red, .full = colours::red});
 }
 
 }  // namespace td

@@ -66,8 +66,8 @@ void o_rune::strike(o_bu& bullet) {
 
 void o_rune::take_effect(o_bu& bullet) const {
     switch (face) {
-        case rune_atk: return strengthen_hero(position(), 2 * num);
-        case rune_life: return heal_hero(position(), num, col_green);
+        case rune_atk: return send_attack(position(), 2 * num);
+        case rune_life: return send_life(position(), num, col_green);
         case rune_gold: add_v2s(slot_gold, 5 * num); return show_flying(position(), tp_gold, col_gold, 5 * num);
         case rune_ammo: gain_ammo(5 * num); return show_flying(position(), tp_ammo, col_blue, 5 * num);
         case rune_power: return empower(bullet);

@@ -143,11 +143,7 @@ void player::hurt_by(ob_bu2& bullet) {
     item_sp[isp_unhurt] = 0;
 
     if (s_item_have(item::lightning_mark)) s_do_supertime();
-    if (s_item_have(item::protein_powder) && one_in(10)) {
-        ef_circle& shield = c_ef_circle(bullet.position(), 2);
-        shield.type = ring_shield;
-        shield.all_flag = true;
-    }
+    if (s_item_have(item::protein_powder) && one_in(10)) open_total_shield(bullet.position(), 2);
     take_damage(*this, bullet);
     if (s_item_have(item::false_teeth)) nofire = 0;
 

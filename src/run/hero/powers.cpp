@@ -36,6 +36,7 @@ void create_snowflake(const player& hero) {
     flake.type = ring_snow;
     flake.myid = hero;
     flake.size = 1;
+    flake.sp = random_real(360);
     flake.sprite = Pic::snowflake;
     flake.frame = random_int(0, 2);
     flake.depth = hero.depth + 1;

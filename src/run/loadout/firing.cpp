@@ -279,7 +279,7 @@ o_bu& send_back(const ob_bu2& incoming, Colour flash) {
 void scatter_balls(Vec2 at, int balls, double slowest, double fastest) {
     for (; balls > 0; --balls) {
         const double heading = random_real(360);
-        launch_ball(jj_ball, at, heading, random_real(slowest, fastest), 301);
+        launch_ball(jj_ball, at, heading, random_real(slowest, fastest), ball_lifetime);
     }
 }
 

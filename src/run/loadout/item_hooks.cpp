@@ -54,25 +54,6 @@ void heat_molten_heart(player& hero, int hearts) {
     }
 }
 
-void copy_bullet(const o_bu& original, double turn) {
-    o_bu& copy = create<o_bu>(original.position());
-    copy.clone = true;
-    copy.direction = original.direction + turn;
-    copy.atk = original.atk;
-    copy.myid = original.myid;
-    copy.sprite = original.sprite;
-    copy.tint = original.tint;
-    copy.set_scale(original.xscale);
-    copy.type = original.type;
-    copy.turn = original.turn;
-    copy.rsp = original.rsp;
-    copy.cri = original.cri;
-    copy.spc = original.spc;
-    copy.bounce_times = original.bounce_times;
-    copy.lineshot = original.lineshot;
-    copy.pp = original.pp;
-}
-
 /// The life heart lets a heart float up from a hit, less readily each time on that floor.
 void shed_heart(player& hero, Vec2 at) {
     double& decay = hero.item_sp[isp_heart_decay];
@@ -121,7 +102,7 @@ void item_hook_bullet(player& hero, o_bu& bullet) {
 void item_hook_bullet_ready(o_bu& bullet) {
     const int hearts = copies(item::manifold_heart);
     if (hearts == 0 || !one_in(4)) return;
-    for (int i = 1; i <= hearts; ++i) copy_bullet(bullet, i % 2 == 0 ? -i : i);
+    for (int i = 1; i <= hearts; ++i) bullet.copy_along(bullet.direction + (i % 2 == 0 ? -i : i));
 }
 
 void item_hook_head_hit(enemy& foe) {
@@ -130,17 +111,14 @@ void item_hook_head_hit(enemy& foe) {
 
 void item_hook_head_kill(enemy&, const o_bu& bullet) {
     const int hundreds = current_floor() / 100;
-    if (const int horns = copies(item::horn); horns > 0) {
-        const double life = (1 + hundreds) * horns;
-        add_v2s(slot_hp, life);
-        ef_tp(bullet.position(), *find<player>(), tp_life, col_green, life);
-    }
+    if (const int horns = copies(item::horn); horns > 0)
+        send_life(bullet.position(), (1 + hundreds) * horns, col_green);
     if (const int essences = copies(item::attack_essence); essences > 0) add_ef_atk((2 + hundreds) * essences);
 }
 
 void item_hook_hit(enemy& foe, const o_bu& bullet) {
     if (foe.gunnum > 2) foe.gunnum = std::max(foe.gunnum - copies(item::hair_gel), 1.0);
-    if (get_v2s(slot_ammo) > 0) add_v2s(slot_ammo, copies(item::phantom_bullet));
+    gain_ammo(copies(item::phantom_bullet));
     if (s_item_have(item::life_heart)) shed_heart(*find<player>(), bullet.position());
 }
 
