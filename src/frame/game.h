@@ -19,6 +19,9 @@ enum Mode : int {
 
 constexpr int last_floor(Mode mode) { return mode == mode_speed ? 100 : mode == mode_daily ? 30 : 500; }
 
+/// Whether a mode is ranked by score and lets the player choose the difficulty.
+constexpr bool is_scored(Mode mode) { return mode == mode_normal || mode == mode_arcade; }
+
 enum Difficulty : int { diff_easy, diff_hard, diff_nightmare };
 
 enum League : int { league_none, league_normal, league_arcade, league_speed };

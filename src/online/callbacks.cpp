@@ -13,12 +13,6 @@
 namespace td {
 namespace {
 
-void upload_speed_run() {
-    constexpr int last_floor = 100;
-    const double seconds = get_v2s(slot_time) / 10'000;
-    if (current_floor() > last_floor && seconds > 0) net_post_score2(seconds);
-}
-
 void choose_revive(Answer answer) {
     if (!free_revive_on_offer()) {
         if (answer == answer_ok) revive_for_stars();

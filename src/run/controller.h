@@ -6,7 +6,10 @@
 #include "frame/game.h"
 #include "run/catalogue.h"
 #include "run/scenery/tower.h"
-#include "runtime/timer.h"
+#include "run/screens/hud.h"
+#include "run/screens/pause_menu.h"
+#include "run/screens/result_screen.h"
+#include "run/screens/title_screen.h"
 
 namespace td {
 
@@ -71,12 +74,36 @@ public:
     bool change_gun = true;  ///< The guns were swapped, and the gun panel has yet to show it.
 
     Tower tower;
+    ResultScreen result;
+
+    /// Between the run's start and its result.
+    bool playing() const { return pp == phase_run || pp == phase_boss_bar; }
+    /// How much of the scene the black veil hides. It lifts over a new title and falls as a run is left.
+    double veil() const { return alpha; }
 
     void fields(Fields& f);
     void on_create() override;
+    void run_timers() override;
+    void step() override;
+    void draw(Canvas& canvas) override;
 
     /// Ends the pause and the hero's life, so that the run is paid out.
     void settle();
+    /// Opens the league screen on the mode's tab. Only the title lets the player sign up.
+    void run_open_league() const;
+
+private:
+    void draw_up_line_ups();
+    void fade_out();
+    void start_or_continue();
+    void start_run();
+
+    TitleScreen title_;
+    Hud hud_;
+    PauseMenu pause_;
 };
+
+/// A speed run's time so far, in seconds.
+double run_seconds();
 
 }  // namespace td

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "frame/dialog.h"
+#include "run/controller.h"
 
 namespace td {
 
@@ -23,6 +24,10 @@ void Sitting::launch_to_title() {
     launch();
     skip_splash();
     close_boxes();
+    tick_until([] {
+        const system* const run = find<system>();
+        return run == nullptr || exists<par_ui>() || at_most(run->veil(), 0);
+    });
 }
 
 void Sitting::close_boxes() {

@@ -1,0 +1,35 @@
+#include "run/screens/menu.h"
+
+#include "assets/pictures.h"
+#include "frame/dialog.h"
+#include "frame/texts/texts.h"
+#include "runtime/canvas.h"
+
+namespace td {
+
+void MenuButton::draw(Canvas& canvas, double scale, double alpha) const {
+    canvas.sprite(picture, at, {.frame = frame, .scale = 0.9 * size * scale, .alpha = alpha});
+    canvas.text(s_get_str(txt_star, caption), at + Vec2{0, 72 * size}, {.scale = 0.75 * size * scale, .alpha = alpha});
+}
+
+Buttons lay_out(std::span<const MenuButton> table, double held_scale) {
+    Buttons buttons({.rest = 1, .pressed = held_scale});
+    for (int i = 0; i < std::ssize(table); ++i) buttons.s_ui_btn_set(i, table[i].at, table[i].radius);
+    buttons.show_at_once();
+    return buttons;
+}
+
+void say_offline() { s_call_info(info_message, "请检查网络,成功连接后才能使用"); }
+
+void draw_milestone(Canvas& canvas, Vec2 at, bool won, double scale, double angle) {
+    constexpr Colour unlit{84, 78, 150};
+    canvas.sprite(Pic::s_star, at, {.scale = scale, .angle = angle, .tint = won ? colours::white : unlit});
+}
+
+void draw_card(Canvas& canvas, const Box& box, double alpha) {
+    constexpr Colour rim{123, 98, 190};
+    canvas.rectangle(box, {.colour = mix(night, colours::ink, 0.6), .alpha = 0.9 * alpha, .corner = 32});
+    canvas.rectangle(box, {.colour = rim, .alpha = alpha, .stroke = 4, .corner = 32});
+}
+
+}  // namespace td

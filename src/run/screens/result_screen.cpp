@@ -1,0 +1,157 @@
+#include "run/screens/result_screen.h"
+
+#include <fmt/core.h>
+
+#include "assets/pictures.h"
+#include "frame/app.h"
+#include "frame/easing.h"
+#include "frame/palette.h"
+#include "frame/slots.h"
+#include "online/ads.h"
+#include "online/net.h"
+#include "run/controller.h"
+#include "run/run_end.h"
+#include "run/screens/menu.h"
+#include "runtime/canvas.h"
+
+namespace td {
+namespace {
+
+enum Button : int { btn_home, btn_upload, btn_league, btn_revive };
+
+// clang-format off
+/// By `Button`.
+constexpr auto menu = std::to_array<MenuButton>({
+    // centre     radius  picture                        frame  caption  size
+    {{360, 1100}, 80,     Pic::sprite14_restart,         0,     21,      1.2},
+    {{160, 1020}, 80,     Pic::spr_ui_btn,               4,     22,      1.1},
+    {{560, 1020}, 80,     Pic::sprite19_mr_leaderboards, 0,     23,      1.1},
+    {{360,  900}, 80,     Pic::spr_ui_btn,               6,     41,      1.1},
+});
+
+struct ModeLabel {
+    std::string_view text;
+    Colour colour;
+};
+
+/// By `Mode`.
+constexpr auto mode_labels = std::to_array<ModeLabel>({
+    {"模式:常规", col_green},
+    {"模式:竞速", col_blue},
+    {"模式:挑战", col_purple},
+    {"模式:街机", col_purple},
+});
+// clang-format on
+
+constexpr std::array difficulty_labels{"(简单)", "(困难)", "(噩梦)"};
+constexpr int free_revive_caption = 43;
+constexpr double buttons_haste = 5;
+
+bool is_offered(Button button, Mode mode) {
+    if (button == btn_revive) return get_player_die();
+    return button == btn_home || mode != mode_daily;
+}
+
+void go_home(system& run) {
+    constexpr double worth_an_advertisement = 100;
+    if (!ad_isopen() || run.starget <= worth_an_advertisement) {
+        run.RE = true;
+        return;
+    }
+    ui_info& offer = s_call_info(info_ad_offer, "是否观看或点击广告获得额外星星？");
+    offer.answers_to(online(), back_ad_extra_stars).text_title = "额外星星？";
+}
+
+void offer_upload(Mode mode) {
+    if (!online().netisok) return say_offline();
+    if (mode == mode_speed && !app().pass_level) return;
+    const Callback post = mode == mode_speed    ? back_post_time
+                          : mode == mode_arcade ? back_post_arcade
+                                                : back_post_score;
+    s_call_info(info_confirm, "是否上传分数？\n排行只会取你的最高分。").answers_to(online(), post);
+}
+
+void offer_revive(const system& run) {
+    const auto question = fmt::format("-拥有星星:{}-\n是否消耗[{}]星星\n激活时间之心让时间倒流\n再次挑战当前敌人",
+                                      number_text(get_v2s(slot_star) - run.starget), number_text(get_reborn_num()));
+    s_call_info(free_revive_on_offer() ? info_two_choice : info_confirm, question).answers_to(online(), back_revive);
+}
+
+void click(Button button, system& run) {
+    switch (button) {
+        case btn_home: return go_home(run);
+        case btn_upload: return offer_upload(run.n_mode);
+        case btn_league: return run.run_open_league();
+        case btn_revive: return offer_revive(run);
+    }
+}
+
+}  // namespace
+
+void ResultScreen::open(std::string_view tip, std::string best) {
+    buttons_ = lay_out(menu, 0.95);
+    tips_text = tip;
+    highs = std::move(best);
+    atime = 1;
+}
+
+void ResultScreen::step(system& run) {
+    for (const Button button : {btn_home, btn_upload, btn_league, btn_revive}) {
+        buttons_.s_ui_btn_set(button, menu[button].at + Vec2{0, slide(buttons_haste)}, menu[button].radius);
+        if (!is_offered(button, run.n_mode)) buttons_.switch_off(button);
+    }
+    if (const auto clicked = buttons_.track(!exists<par_ui>())) click(static_cast<Button>(*clicked), run);
+}
+
+void ResultScreen::draw(Canvas& canvas, const system& run) {
+    atime = SC_V_TO(atime, 0, 0.02);
+    atime2 += 0.05;
+    canvas.rectangle(screen_box, {.colour = night, .alpha = 0.7 * (1 - atime)});
+    draw_headline(canvas, run);
+    draw_figures(canvas, run);
+    draw_buttons(canvas, run);
+}
+
+void ResultScreen::draw_headline(Canvas& canvas, const system& run) const {
+    const double y = 180 + slide(3) + 2 * std::sin(atime2);
+    if (run.n_mode == mode_daily) {
+        for (int i = 0; i < milestone_count; ++i) {
+            const Vec2 at{180.0 + 180 * i, y + (i == 1 ? 20 : 50)};
+            draw_milestone(canvas, at, passed_milestone(i, current_floor()), i == 1 ? 1.5 : 1.2, 12 - 12 * i);
+        }
+        return;
+    }
+    canvas.text(run.n_mode == mode_speed ? "排行竞速:" : "排行高分:", {360, y - 10},
+                {.font = Font::font, .scale = 0.7, .colour = col_yellow});
+    canvas.text(highs, {360, 260 + slide(2.5) + 2 * std::sin(atime2 / 1.2)},
+                {.font = Font::font, .scale = 1.8, .colour = col_yellow, .fit = 620});
+}
+
+void ResultScreen::draw_figures(Canvas& canvas, const system& run) const {
+    const auto sliding = canvas.transformed({.origin = {0, slide(2) + 2 * std::sin(atime2 / 1.5)}});
+    draw_card(canvas, {70, 345, 650, 690}, 1 - atime);
+
+    const ModeLabel& mode = mode_labels[run.n_mode];
+    const std::string cause = run.bosstxt == "通关" ? run.bosstxt : "死因:" + run.bosstxt;
+    canvas.text(fmt::format("杀敌数:{}", run.gn), {360, 405}, {.font = Font::font, .scale = 0.9});
+    canvas.text(fmt::format("{}{}", mode.text, is_scored(run.n_mode) ? difficulty_labels[difficulty()] : ""),
+                {360, 482}, {.colour = mode.colour});
+    canvas.text(cause, {360, 542}, {.colour = col_gold, .fit = 540});
+    canvas.line({120, 585}, {600, 585}, 2, cream, 0.2 * (1 - atime));
+    canvas.text("星星获取:" + number_text(run.starget), {360, 636},
+                {.font = Font::font, .scale = 0.8, .colour = col_red});
+    canvas.text(tips_text, {360, 760}, {.scale = 0.75, .colour = cream, .wrap = 860});
+}
+
+void ResultScreen::draw_buttons(Canvas& canvas, const system& run) const {
+    const auto sliding = canvas.transformed({.origin = {0, slide(buttons_haste)}});
+    for (const Button button : {btn_home, btn_upload, btn_league, btn_revive}) {
+        if (!is_offered(button, run.n_mode)) continue;
+        MenuButton look = menu[button];
+        if (button == btn_revive && !run.free_reborn_num) look.caption = free_revive_caption;
+        const bool nothing_to_upload = button == btn_upload && run.n_mode == mode_speed && !app().pass_level;
+        look.draw(canvas, buttons_.scale(button), nothing_to_upload ? 0.5 : 1);
+    }
+}
+
+}  // namespace td
