@@ -5,8 +5,17 @@
 namespace td {
 namespace {
 
-Vec2 separation(const Box& a, const Box& b) {
-    return {std::max({a.left - b.right, b.left - a.right, 0.0}), std::max({a.top - b.bottom, b.top - a.bottom, 0.0})};
+/// Without a branch: in a large crowd the processor can't guess which way it would go.
+double or_zero_if_negative(double value) { return (value + std::abs(value)) / 2; }
+
+inline Vec2 separation(const Box& a, const Box& b) {
+    return {or_zero_if_negative(std::max(a.left - b.right, b.left - a.right)),
+            or_zero_if_negative(std::max(a.top - b.bottom, b.top - a.bottom))};
+}
+
+/// Not a number lands in the first.
+int nearest_cell(double position, int cells) {
+    return static_cast<int>(std::min(std::max(0.0, position), cells - 1.0));
 }
 
 }  // namespace
@@ -63,22 +72,24 @@ void CollisionGrid::find_touching(const Shape& shape, std::vector<std::uint32_t>
     const Box near = shape.bounds().grown(reach_);
     const int first_column = column_of(near.left);
     const int last_column = column_of(near.right);
+    std::size_t found = first_found;
     for (int row = row_of(near.top), last_row = row_of(near.bottom); row <= last_row; ++row) {
+        const std::uint32_t begin = cell_starts_[row * side_ + first_column];
         const std::uint32_t end = cell_starts_[row * side_ + last_column + 1];
-        for (std::uint32_t i = cell_starts_[row * side_ + first_column]; i < end; ++i) {
-            if (touches(shape, by_cell_[i].shape)) ids.push_back(by_cell_[i].id);
+        // Each candidate is written down and kept only if it touches, which again spares a branch.
+        ids.resize(found + end - begin);
+        for (std::uint32_t i = begin; i < end; ++i) {
+            ids[found] = by_cell_[i].id;
+            found += touches(shape, by_cell_[i].shape);
         }
     }
+    ids.resize(found);
     std::sort(ids.begin() + first_found, ids.end());
 }
 
-int CollisionGrid::column_of(double x) const {
-    return std::clamp(whole((x - area_.left) * cells_per_pixel_), 0, side_ - 1);
-}
+int CollisionGrid::column_of(double x) const { return nearest_cell((x - area_.left) * cells_per_pixel_, side_); }
 
-int CollisionGrid::row_of(double y) const {
-    return std::clamp(whole((y - area_.top) * cells_per_pixel_), 0, side_ - 1);
-}
+int CollisionGrid::row_of(double y) const { return nearest_cell((y - area_.top) * cells_per_pixel_, side_); }
 
 int CollisionGrid::cell_of(const Entry& entry) const {
     const Vec2 centre = entry.shape.core.centre();

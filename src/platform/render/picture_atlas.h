@@ -20,7 +20,7 @@ public:
     void begin_frame() { ++frame_number_; }
 
     std::size_t loaded_bytes() const;
-    static constexpr std::size_t budget_bytes = 56 << 20;  ///< Exceeded only when a single frame shows more.
+    static constexpr std::size_t budget_bytes = 48 << 20;  ///< Exceeded only when a single frame shows more.
 
 private:
     struct Page {
