@@ -31,12 +31,9 @@ Owned<T> own(T* made, const std::string& otherwise) {
 /// Keeps SDL's video running for as long as it lives.
 class SdlVideo {
 public:
-    /// Without a driver's name, SDL picks the desktop's.
-    explicit SdlVideo(const char* driver = nullptr) {
-        if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_failed("no display to open a window on");
-    }
-    ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    /// Takes the first of SDL's `drivers` (names between commas) that works, and throws if none does.
+    explicit SdlVideo(const char* drivers);
+    ~SdlVideo();
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 };
