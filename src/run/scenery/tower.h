@@ -6,13 +6,13 @@ namespace td {
 
 class Fields;
 
-/// The run's floors: how high each is, and which of them have a ledge on screen.
+/// The run's floors: how high each is, and the hue they are painted in. Of its thousand floors, only those near the
+/// screen exist as ledges.
 class Tower {
 public:
     static constexpr double step_height = 20;
 
     std::array<int, 1000> gfl{};  ///< Each floor's height, in steps.
-    double VT = 1000;             ///< The line of the next ledge to be made at the top.
 
     /// In pixels.
     double floor_height(int index) const;
@@ -24,8 +24,25 @@ public:
     void step();
     /// Builds the ledges, and the arena if the run has reached it, afresh around a loaded run.
     void rebuild();
-    /// Builds the final arena with its floor at `top_y`.
-    void enter_boss_1(double top_y);
+    /// Ends the tower above its highest ledge, with the final arena.
+    void enter_boss_1();
+    /// Paints the scene in a hue; the ledges ease into it.
+    void paint(double hue);
+
+private:
+    /// A floor, and the height of its line before any scrolling.
+    struct Cursor {
+        int index = 0;
+        double line = 1000;
+    };
+
+    void advance(Cursor& cursor) const;
+    void keep_ledges_in_view();
+
+    double cca = 0;        ///< The hue.
+    double part_time = 0;  ///< Ticks to the next motes.
+    Cursor VB;             ///< The lowest ledge that exists.
+    Cursor VT;             ///< The next ledge to be made at the top.
 };
 
 /// Picks the scene's hue anew.
