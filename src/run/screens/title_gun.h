@@ -4,13 +4,30 @@
 
 namespace td {
 
-/// The big gun that shoots the game's name onto the title.
+/// The big gun at the title's left edge. It shoots whatever the player taps, and leaves when the hero arrives.
 class o_biggun final : public Instance {
 public:
     /// Turns and fires at a point of the title.
     void shoot_at(Vec2 target);
 
     void on_create() override;
+    void step() override;
+
+private:
+    bool leaving_ = false;
+    double atime = 0.1;  ///< The phase of its bobbing.
+};
+
+/// The big gun's shot, which bursts into confetti on its target.
+class o_bigbu final : public Instance {
+public:
+    explicit o_bigbu(Vec2 target) : target_(target) {}
+
+    void on_create() override;
+    void step() override;
+
+private:
+    Vec2 target_;
 };
 
 }  // namespace td

@@ -107,6 +107,7 @@ void TitleScreen::open() {
     buttons_ = lay_out(menu, 1.1);
     buttons_.s_ui_btn_set(btn_difficulty, {360, 500}, 150);
     if (!exists<o_biggun>()) create<o_biggun>({-100, 200});
+    emblem_.shuffle_gears();
 }
 
 void TitleScreen::run_timers(system& run) {
@@ -215,7 +216,7 @@ void TitleScreen::draw_buttons(Canvas& canvas, const system& run) const {
 
 void TitleScreen::draw_emblem(Canvas& canvas, const system& run) {
     hard_alpha = is_scored(run.n_mode) ? SC_V_TO(hard_alpha, 1, 0.1) : SC_V_TO(hard_alpha, 0, 0.3);
-    (void)canvas;
+    if (hard_alpha > 0) emblem_.title_draw_hard(canvas, atime, buttons_.scale(btn_difficulty), sinpro(hard_alpha));
 }
 
 }  // namespace td

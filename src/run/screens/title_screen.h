@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/buttons.h"
+#include "run/screens/difficulty_emblem.h"
 #include "runtime/timer.h"
 
 namespace td {
@@ -43,6 +44,7 @@ private:
     void draw_emblem(Canvas& canvas, const system& run);
 
     Buttons buttons_;
+    DifficultyEmblem emblem_;
     bool band_held_ = false;
     Button gtype = btn_normal;  ///< The button last clicked,
     Timer choice_delay_;        ///< which takes effect when the big gun's shot has landed on it.
