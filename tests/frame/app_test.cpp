@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "build_settings.h"
+#include "combat/enemy/enemy.h"
 #include "frame/rooms.h"
 #include "frame/slots.h"
 #include "frame/splash.h"
@@ -10,6 +11,8 @@
 #include "hub/theatre/theatre.h"
 #include "online/net.h"
 #include "run/controller.h"
+#include "run/hero/player.h"
+#include "run/snapshot/snapshot.h"
 #include "run/tutorial.h"
 
 namespace td {
@@ -64,6 +67,23 @@ TEST_F(App, DecliningTheSavedRunForfeitsItsContinues) {
     EXPECT_EQ(SC_INI_R("d_continue", -1), 0);
     EXPECT_TRUE(exists<system>());
     EXPECT_FALSE(exists<ui_logo>());
+}
+
+TEST_F(App, AcceptingTheSavedRunSpendsAContinueAndPlaysOnInPlace) {
+    skip_tutorial();
+    launch_to_title();
+    tap({360, 800});
+    ASSERT_TRUE(tick_until([] { return exists<enemy>(); }));
+    set_v2s(slot_floor, 3);
+    save_now();
+
+    store_continues(3);
+    skip_splash();
+    close_boxes();
+    answer_box(box_yes);
+    EXPECT_EQ(SC_INI_R("d_continue", -1), 2);
+    EXPECT_EQ(current_floor(), 3);
+    EXPECT_TRUE(exists<player>() && !exists<ui_logo>());
 }
 
 TEST_F(App, ARunSavedByAnotherVersionIsNotOffered) {
