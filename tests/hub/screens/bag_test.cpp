@@ -101,5 +101,18 @@ TEST_F(Bag, TheSecondGunShowsWhatASwapWouldGive) {
     EXPECT_EQ(find<ui_guninfo>()->gunid, gun::green_rind);
 }
 
+TEST_F(Bag, WithAHeroEachPieceAddsHalfItsOwnLevelToTheBlockChance) {
+    player& present = create<player>();
+    present.db_out[outfit::nurse] = 7;
+    present.db_out[outfit::veteran] = 11;
+    run().out1 = outfit::nurse;
+    run().out2 = outfit::veteran;
+    run().p_block = 5;
+    create<ui_bag>();
+    present.destroy();
+    tick(60);
+    EXPECT_TRUE(shows("格挡率:13%"));
+}
+
 }  // namespace
 }  // namespace td
