@@ -8,6 +8,7 @@
 #include "frame/sound.h"
 #include "hub/screens/gun_card.h"
 #include "hub/screens/info_card.h"
+#include "hub/screens/wallpaper.h"
 
 namespace td {
 namespace {

@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "hub/screens/manual_sketches.h"
 #include "hub/screens/portrait.h"
+#include "hub/screens/wallpaper.h"
 
 namespace td {
 namespace {
@@ -52,7 +53,6 @@ constexpr std::array<Page, manual_page_count> pages{{
 }};
 // clang-format on
 
-constexpr Colour night{42, 33, 80};
 constexpr Colour dusk{63, 49, 104};
 constexpr Colour gold{255, 210, 63};
 constexpr Colour cream{255, 246, 227};
@@ -94,8 +94,7 @@ void draw_tip(Canvas& canvas, const Tip& tip, double y, double alpha) {
 
 void draw_manual_page(Canvas& canvas, int page, int ticks, double alpha) {
     const Page& shown = pages[page];
-    canvas.rectangle(screen_box, {.colour = night, .alpha = alpha});
-    draw_wallpaper(canvas, Pic::theatre_tile, info(Pic::theatre_tile).width, 0, {.alpha = 0.07 * alpha});
+    draw_night_wallpaper(canvas, alpha);
 
     canvas.text(shown.heading, {screen_centre.x, 140}, {.font = Font::font, .colour = gold, .alpha = alpha});
     draw_sketch({canvas, ticks, alpha}, shown);

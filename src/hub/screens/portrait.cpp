@@ -27,11 +27,4 @@ void draw_centred(Canvas& canvas, Pic picture, Vec2 at, const SpriteStyle& style
     canvas.sprite(picture, at - to_middle, style);
 }
 
-void draw_wallpaper(Canvas& canvas, Pic picture, double pitch, double drift, const SpriteStyle& style) {
-    const double start = std::fmod(drift, pitch) - pitch;
-    for (double y = start; y < screen_height + pitch; y += pitch) {
-        for (double x = start; x < screen_width + pitch; x += pitch) canvas.sprite(picture, {x, y}, style);
-    }
-}
-
 }  // namespace td

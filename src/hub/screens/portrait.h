@@ -28,7 +28,4 @@ void draw_portrait(Canvas& canvas, const Portrait& portrait, Vec2 feet, const Po
 /// Draws a picture with its middle at `at`, wherever its origin is: a gun's origin is its grip.
 void draw_centred(Canvas& canvas, Pic picture, Vec2 at, const SpriteStyle& style);
 
-/// Covers the design screen with a picture repeated every `pitch` pixels, moved diagonally by `drift`.
-void draw_wallpaper(Canvas& canvas, Pic picture, double pitch, double drift, const SpriteStyle& style);
-
 }  // namespace td

@@ -37,6 +37,7 @@ const Scene dictionary("dictionary", [](Tour& tour) {
 
 const Scene cards("card", [](Tour& tour) {
     tour.launch_to_title();
+    open_dictionary(sys_dic::Tab::guns);
     snap_card(tour, open_gun_card(gun::gold_tooth), "card_gun");
     snap_card(tour, open_outfit_card(outfit::half_dragon), "card_outfit");
     snap_card(tour, open_boss_card(affix::life_steal), "card_boss");
@@ -44,13 +45,13 @@ const Scene cards("card", [](Tour& tour) {
 });
 
 const Scene bag("bag", [](Tour& tour) {
-    tour.launch_to_title();
-    system& run = tour.run();
-    run.gun1 = gun::future_eye;
-    run.out1 = outfit::butler;
-    run.out2 = outfit::giant;
-    for (int item = 1; item < 48; item += 3) run.db_item[item] = 1;
-    run.db_item[item::deep_sea_heart] = 3;
+    tour.start_run();
+    tour.give_gun(gun::future_eye);
+    tour.wear(outfit::giant, outfit::butler);
+    for (int item = 1; item < 48; item += 3) tour.give_item(item);
+    for (int copy = 0; copy < 3; ++copy) tour.give_item(item::deep_sea_heart);
+    tour.tick(5);
+    tour.press_back();
     const ui_bag& opened = create<ui_bag>();
     tour.tick(60);
     for (const ui_item& bubble : opened.bubbles().all()) {
