@@ -43,7 +43,7 @@ void draw_gift_button(Canvas& canvas, const Look& look) {
     draw_button(canvas, HubButton::gift, look, 4);
     const int wait = free_show_offer.seconds_left();
     canvas.text(wait > 0 ? fmt::format("{}秒", wait) : "可以领取啦!", centre_of(HubButton::gift) + Vec2{0, 96},
-                {.scale = 0.55, .colour = wait > 0 ? colours::white : col_yellow, .alpha = look.alpha});
+                {.scale = 0.55, .colour = wait > 0 ? colours::white : col_yellow});
 }
 
 void OfferPoster::tap(Vec2 pressed_at, Vec2 released_at, const sys_level& hub) {
@@ -61,7 +61,7 @@ void OfferPoster::tick() {
     if (at_least(change_px, poster_pitch)) change_to = false, change_px = 0;
 }
 
-void OfferPoster::draw(Canvas& canvas, const Look& look) const {
+void OfferPoster::draw(Canvas& canvas) const {
     if (!ad_isopen()) return;
     const int wait = free_stars_offer.seconds_left();
     const std::string status = wait > 0 ? fmt::format("{}秒后可以领取", wait) : "可以领取礼包啦！";
@@ -69,10 +69,9 @@ void OfferPoster::draw(Canvas& canvas, const Look& look) const {
     const auto window = canvas.clipped(poster_window);
     for (const double shift : {-change_px, poster_pitch - change_px}) {
         const double middle = poster_window.centre().x + shift;
-        canvas.sprite(Pic::theatre_poster, {poster_window.left + shift, poster_window.top}, {.alpha = look.alpha});
-        canvas.text("免费星星礼包", {middle, 1428}, {.alpha = look.alpha});
-        canvas.text(status, {middle, 1715},
-                    {.scale = 0.8, .colour = wait > 0 ? colours::white : col_gold, .alpha = look.alpha});
+        canvas.sprite(Pic::theatre_poster, {poster_window.left + shift, poster_window.top});
+        canvas.text("免费星星礼包", {middle, 1428});
+        canvas.text(status, {middle, 1715}, {.scale = 0.8, .colour = wait > 0 ? colours::white : col_gold});
     }
 }
 

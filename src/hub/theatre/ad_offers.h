@@ -62,7 +62,7 @@ public:
     /// A finger went down and came up again at these points of the room.
     void tap(Vec2 pressed_at, Vec2 released_at, const sys_level& hub);
     void tick();
-    void draw(Canvas& canvas, const Look& look) const;
+    void draw(Canvas& canvas) const;
 
 private:
     Timer slide_timer_;

@@ -18,12 +18,11 @@ int id_or_none(int id, int last_id) { return within(id, 1, last_id) ? id : 0; }
 int served_boost() { return std::max(0, whole(online().actimeline[2])); }
 
 /// A name in its tier's colour over what it does. A long description shrinks to stay inside the band.
-void draw_column(Canvas& canvas, double x, const std::string& name, Tier tier, const std::string& effects,
-                 double alpha) {
+void draw_column(Canvas& canvas, double x, const std::string& name, Tier tier, const std::string& effects) {
     constexpr int lines_that_fit = 5;
-    canvas.text(name, {x, 932}, {.scale = 0.55, .colour = tier_colour(tier), .alpha = alpha, .fit = column_width});
+    canvas.text(name, {x, 932}, {.scale = 0.55, .colour = tier_colour(tier), .fit = column_width});
 
-    TextStyle style{.font = Font::t_font, .anchor = Anchor::top, .alpha = alpha, .spacing = 22, .wrap = column_width};
+    TextStyle style{.font = Font::t_font, .anchor = Anchor::top, .spacing = 22, .wrap = column_width};
     if (line_count(wrap_text(style.font, effects, style.wrap)) > lines_that_fit) {
         style.scale = 0.85;
         style.wrap /= 0.85;
@@ -55,35 +54,33 @@ int Promotions::boost_for_prize() {
     return ac_point_up;
 }
 
-void Promotions::draw(Canvas& canvas, Colour tint, double alpha) const {
-    canvas.sprite(Pic::theatre_band, {0, 918}, {.tint = tint, .alpha = alpha});
+void Promotions::draw(Canvas& canvas, Colour tint) const {
+    canvas.sprite(Pic::theatre_band, {0, 918}, {.tint = tint});
     if (ac_point_up > 0) {
-        canvas.text(fmt::format("当前训练点数提升:{}", ac_point_up), {360, 900},
-                    {.scale = 0.6, .colour = col_yellow, .alpha = alpha});
+        canvas.text(fmt::format("当前训练点数提升:{}", ac_point_up), {360, 900}, {.scale = 0.6, .colour = col_yellow});
     }
-    if (ac_gunup > 0 || ac_outup > 0) return draw_promoted(canvas, alpha);
+    if (ac_gunup > 0 || ac_outup > 0) return draw_promoted(canvas);
 
     const auto [first, end] = promotion_hours_;
     canvas.text(first < end ? fmt::format("{}:00到{}:00会有限时提升", first, end) : "木偶对决，站到最后的归你！",
-                {360, 978}, {.scale = 0.9, .alpha = alpha, .fit = 560});
+                {360, 978}, {.scale = 0.9, .fit = 560});
 }
 
-void Promotions::draw_promoted(Canvas& canvas, double alpha) const {
+void Promotions::draw_promoted(Canvas& canvas) const {
     if (ac_outup > 0) {
-        canvas.sprite(outfit_body(ac_outup), {360, 990}, {.scale = 0.38, .alpha = alpha});
-        canvas.sprite(outfit_head(ac_outup), {360, 990}, {.scale = 0.38, .alpha = alpha});
+        canvas.sprite(outfit_body(ac_outup), {360, 990}, {.scale = 0.38});
+        canvas.sprite(outfit_head(ac_outup), {360, 990}, {.scale = 0.38});
         draw_column(canvas, 545, fmt::format("[{}]<{}>", ac_outup, s_get_str(txt_name_sp, ac_outup)),
                     get_out_rank(ac_outup),
                     fmt::format("头:{}\n衣:{}\n套:{}", s_get_str(txt_head_sp, ac_outup),
-                                s_get_str(txt_body_sp, ac_outup), s_get_str(txt_extra_sp, ac_outup)),
-                    alpha);
+                                s_get_str(txt_body_sp, ac_outup), s_get_str(txt_extra_sp, ac_outup)));
     }
     if (ac_gunup > 0) {
-        canvas.sprite(s_getgun(ac_gunup), {350, 1000}, {.scale = 0.28, .angle = -90, .alpha = alpha});
+        canvas.sprite(s_getgun(ac_gunup), {350, 1000}, {.scale = 0.28, .angle = -90});
         draw_column(canvas, 175, fmt::format("[{}]<{}>", ac_gunup, s_get_str(txt_gun_name, ac_gunup)),
-                    gun_tier(ac_gunup), std::string(s_get_str(txt_gun_sp, ac_gunup)), alpha);
+                    gun_tier(ac_gunup), std::string(s_get_str(txt_gun_sp, ac_gunup)));
     }
-    canvas.text("概率提升", {360, 1050}, {.scale = 0.55, .colour = col_yellow, .alpha = alpha});
+    canvas.text("概率提升", {360, 1050}, {.scale = 0.55, .colour = col_yellow});
 }
 
 }  // namespace td

@@ -19,7 +19,7 @@ public:
     /// The boost for a prize that is won now, judged by the device's clock. The band shows it from here on.
     int boost_for_prize();
 
-    void draw(Canvas& canvas, Colour tint, double alpha) const;
+    void draw(Canvas& canvas, Colour tint) const;
 
 private:
     struct Hours {
@@ -29,7 +29,7 @@ private:
         bool hold(double seconds_since_1970) const;
     };
 
-    void draw_promoted(Canvas& canvas, double alpha) const;
+    void draw_promoted(Canvas& canvas) const;
 
     Hours boost_hours_;
     Hours promotion_hours_;

@@ -59,11 +59,11 @@ void StarCounter::tick() {
 
 void StarCounter::draw(Canvas& canvas, const Look& look) const {
     const auto screen = canvas.on_screen();
-    canvas.sprite(Pic::theatre_counter_tab, {}, {.alpha = look.alpha});
-    canvas.sprite(Pic::s_star, {60, 30}, {.scale = 0.36, .angle = 12 * std::sin(3 * look.atime), .alpha = look.alpha});
-    canvas.text(number_text(round_down(now_star)), {60, 69}, {.scale = 0.7, .alpha = look.alpha, .fit = 104});
+    canvas.sprite(Pic::theatre_counter_tab, {});
+    canvas.sprite(Pic::s_star, {60, 30}, {.scale = 0.36, .angle = 12 * std::sin(3 * look.atime)});
+    canvas.text(number_text(round_down(now_star)), {60, 69}, {.scale = 0.7, .fit = 104});
     if (above(online().g_starAdd, 1)) {
-        canvas.text("提升", {60, 110}, {.scale = 0.6, .colour = col_red, .alpha = look.alpha});
+        canvas.text("提升", {60, 110}, {.scale = 0.6, .colour = col_red});
     }
 }
 

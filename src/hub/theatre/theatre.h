@@ -35,7 +35,7 @@ public:
 
     /// It is fully shown, and nothing is open over it.
     bool takes_input() const;
-    Look look() const { return {buttons_, alpha, atime}; }
+    Look look() const { return {buttons_, atime}; }
 
     void on_create() override;
     void on_prompt(const PromptAnswer& answer) override { desk_.on_prompt(answer); }

@@ -51,10 +51,8 @@ private:
 /// What every part of the theatre draws by.
 struct Look {
     const TheatreButtons& buttons;
-    double alpha;
-    double atime;  ///< The animation clock.
-
-    Look faded(double share) const { return {buttons, alpha * share, atime}; }
+    double atime;      ///< The animation clock.
+    double alpha = 1;  ///< Less on the abilities panel while it slides.
 };
 
 /// A round button with its icon and its label, bobbing by up to `bob` pixels.

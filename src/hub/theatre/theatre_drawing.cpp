@@ -4,6 +4,22 @@
 #include "runtime/canvas.h"
 
 namespace td {
+namespace {
+
+/// The starry wallpaper that the theatre fades in from, and out to.
+void draw_veil(Canvas& canvas, double opacity) {
+    const auto screen = canvas.on_screen();
+    canvas.rectangle(screen_box, {.colour = colours::ink, .alpha = opacity});
+    const double pitch = info(Pic::theatre_tile).width;
+    const double drift = -20 * opacity;
+    for (double top = drift; top < screen_height; top += pitch) {
+        for (double left = drift; left < screen_width; left += pitch) {
+            canvas.sprite(Pic::theatre_tile, {left, top}, {.tint = colours::grey, .alpha = 0.2 * opacity});
+        }
+    }
+}
+
+}  // namespace
 
 void sys_level::draw(Canvas& canvas) {
     if (stage_in_view()) draw_stage_front(canvas);
@@ -14,13 +30,14 @@ void sys_level::draw(Canvas& canvas) {
     stops.draw_arrows(canvas, look());
     counter_.draw(canvas, look());
     if (show_phy) draw_physics_overlay(canvas);
+    if (below(alpha, 1)) draw_veil(canvas, 1 - alpha);
 }
 
 void sys_level::draw_stage_front(Canvas& canvas) {
-    canvas.sprite(Pic::stage_apron, {0, 774}, {.alpha = alpha});
-    curtain.draw(canvas, alpha);
+    canvas.sprite(Pic::stage_apron, {0, 774});
+    curtain.draw(canvas);
     if (shows.starting == show_training) shows.bonus.draw(canvas, look());
-    promotions.draw(canvas, board_colour(130, 255), alpha);
+    promotions.draw(canvas, board_colour(80, 255));
 
     for (const HubButton button : {HubButton::gun_draw, HubButton::training, HubButton::outfit_draw}) {
         draw_button(canvas, button, look(), 3);
@@ -32,15 +49,14 @@ void sys_level::draw_stage_front(Canvas& canvas) {
 
 void sys_level::draw_board(Canvas& canvas) const {
     using enum HubButton;
-    canvas.sprite(Pic::theatre_wall, {0, 1280}, {.tint = board_colour(130, 200), .alpha = alpha});
-    canvas.sprite(Pic::theatre_board, {0, 1280}, {.alpha = alpha});
-    poster_.draw(canvas, look());
+    canvas.sprite(Pic::theatre_wall, {0, 1280}, {.tint = board_colour(60, 255)});
+    canvas.sprite(Pic::theatre_board, {0, 1280});
+    poster_.draw(canvas);
 
     const double slid = screen_width * (btime - std::floor(btime));
     for (const double left : {slid - screen_width, slid}) {
-        canvas.sprite(Pic::theatre_garland, {left, 1907 + 4 * std::sin(atime)},
-                      {.tint = colours::ink, .alpha = 0.3 * alpha});
-        canvas.sprite(Pic::theatre_garland, {left, 1899}, {.alpha = alpha});
+        canvas.sprite(Pic::theatre_garland, {left, 1907 + 4 * std::sin(atime)}, {.tint = colours::ink, .alpha = 0.3});
+        canvas.sprite(Pic::theatre_garland, {left, 1899});
     }
     for (const HubButton button : {gun_book, boss_book, outfit_book, mailbox, settings, manual, news}) {
         draw_button(canvas, button, look());

@@ -66,7 +66,7 @@ void ViewStops::draw_arrows(Canvas& canvas, const Look& look) const {
         if (arrow.shown_at != vt) continue;
         const double heading = arrow.leads_to < vt ? 90 : 270;
         canvas.sprite(Pic::theatre_arrow, arrow.drawn_at + polar(bounce, heading),
-                      {.scale = 0.75, .angle = heading - 90, .alpha = look.alpha});
+                      {.scale = 0.75, .angle = heading - 90});
     }
 }
 

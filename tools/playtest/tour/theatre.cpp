@@ -1,3 +1,4 @@
+#include "harness/local_server.h"
 #include "harness/theatre_visit.h"
 #include "hub/theatre/mascot/mascot.h"
 #include "online/net.h"
@@ -12,6 +13,7 @@ void snap_after(Tour& tour, int ticks, std::string_view name) {
 }
 
 const Scene stops("theatre_stops", [](Tour& tour) {
+    const LocalServer server(tour.fake);
     TheatreVisit visit(tour);
     visit.enter(2400);
     tour.snap("theatre_board");
@@ -34,6 +36,7 @@ const Scene stops("theatre_stops", [](Tour& tour) {
 });
 
 const Scene shows("theatre_shows", [](Tour& tour) {
+    const LocalServer server(tour.fake);
     TheatreVisit visit(tour);
     visit.enter(2400);
     visit.start_show(HubButton::gun_draw);
@@ -60,6 +63,7 @@ const Scene abilities("theatre_abilities", [](Tour& tour) {
     tour.store(numbered_key("hero_islock", hero_puppeteer), 0);
     tour.store(numbered_key("hero_islock", hero_element), 0);
 
+    const LocalServer server(tour.fake);
     TheatreVisit visit(tour);
     visit.enter(12000);
     visit.click(HubButton::previous_hero);
@@ -72,6 +76,7 @@ const Scene abilities("theatre_abilities", [](Tour& tour) {
 });
 
 const Scene mascot("theatre_mascot", [](Tour& tour) {
+    const LocalServer server(tour.fake);
     TheatreVisit visit(tour);
     visit.enter(240);
     snap_after(tour, 200, "theatre_mascot_talking");

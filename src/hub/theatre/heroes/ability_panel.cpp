@@ -87,9 +87,9 @@ void AbilityPanel::tick(const ShownHero& hero, double atime) {
     }
 }
 
-void AbilityPanel::draw_abilitybar(Canvas& canvas, const ShownHero& hero, const Look& hub_look) const {
+void AbilityPanel::draw_abilitybar(Canvas& canvas, const ShownHero& hero, Look look) const {
     if (ab_ally == hidden) return;
-    const Look look = hub_look.faded(1 - ab_ally / hidden);
+    look.alpha = 1 - ab_ally / hidden;
     const auto slid = canvas.transformed({{0, ab_ally}});
 
     draw_frame(canvas, look);

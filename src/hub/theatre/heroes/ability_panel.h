@@ -17,7 +17,7 @@ public:
     void restart_ornaments() { atime5 = 0; }
 
     void tick(const ShownHero& hero, double atime);
-    void draw_abilitybar(Canvas& canvas, const ShownHero& hero, const Look& hub_look) const;
+    void draw_abilitybar(Canvas& canvas, const ShownHero& hero, Look look) const;
 
 private:
     static constexpr double hidden = -800;

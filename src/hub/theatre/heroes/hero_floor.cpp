@@ -6,6 +6,7 @@
 #include "frame/effects/particles.h"
 #include "frame/game.h"
 #include "frame/ids.h"
+#include "frame/palette.h"
 #include "hub/heroes/roster.h"
 #include "hub/screens/info_card.h"
 #include "hub/theatre/mascot/mascot.h"
@@ -32,15 +33,15 @@ void draw_element_runes(Canvas& canvas, Vec2 neck, const Look& look) {
     for (int element = elem_wind; element <= elem_fire; ++element) {
         const double wave = std::sin((2 + 0.4 * element) * look.atime + element);
         canvas.sprite(Pic::rune, neck + places[element] + Vec2{0, 10 * wave},
-                      {.frame = first_element_face + element, .scale = 0.65 + 0.05 * wave, .alpha = look.alpha});
+                      {.frame = first_element_face + element, .scale = 0.65 + 0.05 * wave});
     }
 }
 
 void draw_hanging_puppet(Canvas& canvas, Vec2 neck, const Look& look) {
     const double swing = std::sin(2 * look.atime);
     const Vec2 at = neck + Vec2{-140 + 20 * swing, -30};
-    canvas.line({neck.x - 140, 1900}, at, 2, colours::white, 0.3 * look.alpha);
-    canvas.sprite(item_picture(item::stand_in_puppet), at, {.scale = 1.3, .angle = 4 * swing, .alpha = look.alpha});
+    canvas.line({neck.x - 140, 1950}, at, 2, colours::white, 0.3);
+    canvas.sprite(item_picture(item::stand_in_puppet), at, {.scale = 1.3, .angle = 4 * swing});
 }
 
 }  // namespace
@@ -102,13 +103,11 @@ void HeroFloor::draw_hero(Canvas& canvas, Colour hue, const Look& look) const {
     draw_ring(canvas, look);
     if (hero.hero_id == hero_element) draw_element_runes(canvas, neck, look);
     if (hero.hero_id == hero_puppeteer) draw_hanging_puppet(canvas, neck, look);
-    canvas.sprite(pictures.body, neck,
-                  {.scale = {girth, hero_sprs}, .tint = pictures.tinted ? hue : shade, .alpha = look.alpha});
-    canvas.sprite(pictures.head, neck + Vec2{0, 1 + breath},
-                  {.frame = 1, .scale = hero_sprs, .tint = shade, .alpha = look.alpha});
+    canvas.sprite(pictures.body, neck, {.scale = {girth, hero_sprs}, .tint = pictures.tinted ? hue : shade});
+    canvas.sprite(pictures.head, neck + Vec2{0, 1 + breath}, {.frame = 1, .scale = hero_sprs, .tint = shade});
     if (hero.hero_islock) {
         canvas.sprite(Pic::padlock, neck + Vec2{0, 25},
-                      {.scale = 0.7, .alpha = look.alpha * (0.4 + 0.6 * std::abs(std::sin(2 * look.atime)))});
+                      {.scale = 0.7, .alpha = 0.4 + 0.6 * std::abs(std::sin(2 * look.atime))});
     }
     draw_controls(canvas, look);
 }
@@ -119,8 +118,7 @@ void HeroFloor::draw_ring(Canvas& canvas, const Look& look) const {
     const double scale = hero.chosen() ? 0.9 : 1 + 0.08 * std::sin(3 * look.atime);
     for (int frame = 0; frame < std::ssize(idle_turns); ++frame) {
         const double angle = hero.chosen() ? chosen_turns[frame] * look.atime : idle_turns[frame] * ani_ang;
-        canvas.sprite(Pic::hero_ring, ring_centre,
-                      {.frame = frame, .scale = scale, .angle = angle, .alpha = look.alpha});
+        canvas.sprite(Pic::hero_ring, ring_centre, {.frame = frame, .scale = scale, .angle = angle});
     }
 }
 
@@ -130,16 +128,20 @@ void HeroFloor::draw_controls(Canvas& canvas, const Look& look) const {
         const auto nudged = canvas.transformed({{inward * 15 * beat, 0}});
         draw_button(canvas, button, look);
     }
-    draw_long_button(canvas, HubButton::abilities, "查看能力", look);
-    canvas.text(get_hero_name(hero.hero_id), {dais.x, 2064}, {.scale = 0.8, .alpha = look.alpha});
+    if (!panel.show_ability) {
+        constexpr Vec2 name_plate{dais.x, 2062};
+        draw_long_button(canvas, HubButton::abilities, "查看能力", look);
+        canvas.rectangle(Box::around(name_plate, 92, 19), {.colour = colours::ink, .alpha = 0.85, .corner = 19});
+        canvas.text(get_hero_name(hero.hero_id), name_plate, {.scale = 0.72, .colour = col_yellow, .fit = 160});
+    }
     if (!hero.chosen()) draw_long_button(canvas, HubButton::choose_hero, hero.hero_islock ? "解锁" : "出战", look);
 }
 
 void draw_hero_bg(Canvas& canvas, const Look& look) {
-    canvas.sprite(Pic::hero_floor, {0, 1900}, {.alpha = look.alpha});
+    canvas.sprite(Pic::hero_floor, {0, 1900});
     for (const int side : {-1, 1}) {
         canvas.sprite(Pic::hero_hedge, {dais.x + side * 225, dais.y + 20},
-                      {.scale = {-side * 0.6, 0.6 + 0.03 * std::sin(2 * look.atime + side)}, .alpha = look.alpha});
+                      {.scale = {-side * 0.6, 0.6 + 0.03 * std::sin(2 * look.atime + side)}});
     }
 }
 

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int hold_ticks = 180;
 constexpr Font font = Font::t_font;
-constexpr double text_scale = 1.15;
-constexpr Vec2 padding{20, 14};
+constexpr double text_scale = 1.1;
+constexpr Vec2 padding{20, 12};
+constexpr double least_half_height = 36;  ///< Leaves room for the tail between the corners.
 constexpr double rim = 3;
 constexpr double tail_length = 18;
 
@@ -59,12 +60,14 @@ void SpeechBubble::draw(Canvas& canvas, Vec2 speaker) const {
 
     const Vec2 words =
         Vec2{text_width(font, talk_str), line_count(talk_str) * font_size(font).line_height} * text_scale;
-    const Vec2 half = words * 0.5 + padding;
+    const Vec2 half{words.x / 2 + padding.x, std::max(words.y / 2 + padding.y, least_half_height)};
     const bool overhead = std::abs(speaker.x - screen_centre.x) < 100;
     const int side = speaker.x < screen_centre.x ? 1 : -1;
     const Vec2 root = speaker + (overhead ? Vec2{0, -128} : Vec2{side * 112.0, -12});
-    Vec2 centre = root + (overhead ? Vec2{0, -half.y} : Vec2{side * half.x, 0});
-    centre.y = std::min(centre.y, std::max(root.y - half.y + 35, view().box().bottom - 12 - half.y));
+    // A long line grows downward, clear of the stage, for as far as the view reaches.
+    const double sag = std::min(half.y - least_half_height, view().box().bottom - 8 - half.y - root.y);
+    const Vec2 centre =
+        root + (overhead ? Vec2{0, -half.y} : Vec2{side * half.x, std::max(sag, least_half_height - half.y)});
 
     // It swells out of its tail.
     const auto swollen = canvas.transformed({root * (1 - size), {size, 0}, {0, size}});

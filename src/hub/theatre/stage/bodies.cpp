@@ -219,7 +219,7 @@ void phy_item::draw_badge(Canvas& canvas) const {
     if (show_kill) canvas.text(number_text(kill), at, {.scale = 0.7, .alpha = alpha});
     if (!rank) return;
 
-    TextStyle letter{.font = Font::font, .scale = 0.5, .colour = colours::near_black, .alpha = 0.7 * alpha};
+    TextStyle letter{.font = Font::font, .scale = 0.6, .colour = colours::near_black, .alpha = 0.7 * alpha};
     canvas.text(tier_letter(*rank), at + polar(2, atime * 200), letter);
     letter.colour = tier_colour(*rank);
     letter.alpha = alpha;

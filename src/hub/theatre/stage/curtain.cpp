@@ -35,7 +35,7 @@ void Curtain::fall() {
     pp2 = curtain_up;
 }
 
-void Curtain::draw(Canvas& canvas, double alpha) const {
+void Curtain::draw(Canvas& canvas) const {
     const PictureInfo& half = info(Pic::theatre_curtain);
     const double hem = curtain_y + half.height;
     const double swing = (3 + 12 * curtain_asp / shaken) * std::sin(atime2);
@@ -44,14 +44,13 @@ void Curtain::draw(Canvas& canvas, double alpha) const {
         const double wall = side > 0 ? 0 : screen_width;
         const double middle = wall + side * half.width;
         canvas.sprite_quad(Pic::theatre_curtain,
-                           {{{wall, curtain_y}, {middle, curtain_y}, {middle + swing, hem}, {wall, hem}}},
-                           {.alpha = alpha});
+                           {{{wall, curtain_y}, {middle, curtain_y}, {middle + swing, hem}, {wall, hem}}});
     }
     for (const int side : {1, -1}) {
         canvas.sprite(Pic::theatre_drape, {side > 0 ? 0 : screen_width, 0},
-                      {.scale = {side * (1 + 0.02 * std::sin(atime2 + side)), 1}, .alpha = alpha});
+                      {.scale = {side * (0.6 + 0.015 * std::sin(atime2 + side)), 1}});
     }
-    canvas.sprite(Pic::theatre_valance, {}, {.alpha = alpha});
+    canvas.sprite(Pic::theatre_valance, {});
 }
 
 }  // namespace td

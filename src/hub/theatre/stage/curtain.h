@@ -17,7 +17,7 @@ public:
 
     /// It stays shut for as long as the scene is being changed.
     void tick(bool changing_scene);
-    void draw(Canvas& canvas, double alpha) const;
+    void draw(Canvas& canvas) const;
 
 private:
     enum State { curtain_drop, curtain_up, curtain_follow };

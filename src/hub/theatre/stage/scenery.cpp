@@ -13,30 +13,16 @@ constexpr double step_height = 20;
 constexpr double ledge_base_row = 240;
 constexpr double ledge_overhang = 125;  ///< So much of the ledge's picture lies beyond the wall.
 
-/// Shows through while the theatre fades in and out.
-void draw_wallpaper(Canvas& canvas, int age) {
-    const auto screen = canvas.on_screen();
-    canvas.rectangle(screen_box, {.colour = colours::ink});
-    const int pitch = whole(info(Pic::theatre_tile).width);
-    for (int top = age % pitch - pitch; top < screen_height; top += pitch) {
-        for (int left = age % pitch - pitch; left < screen_width; left += pitch) {
-            canvas.sprite(Pic::theatre_tile, {left * 1.0, top * 1.0}, {.tint = colours::grey, .alpha = 0.2});
-        }
-    }
-}
-
 void draw_back_of_stage(Canvas& canvas, const sys_level& hub) {
     const double sway = std::sin(hub.curtain.atime2);
-    const Colour ccbg = Colour::from_hsv(hub.shows.cca, 150, 150);
-    canvas.sprite(Pic::theatre_back_curtain, {-8 + 4 * sway, 778},
-                  {.scale = {1.025, 1.1}, .tint = ccbg, .alpha = hub.alpha});
-    canvas.sprite(Pic::theatre_hangings, {3 * sway, 0}, {.alpha = hub.alpha});
+    const Colour ccbg = Colour::from_hsv(hub.shows.cca, 75, 255);
+    canvas.sprite(Pic::theatre_back_curtain, {-8 + 4 * sway, 778}, {.scale = {1.025, 1.1}, .tint = ccbg});
+    canvas.sprite(Pic::theatre_hangings, {3 * sway, 0});
 
     for (const int side : {-1, 1}) {
         const double swing = 17 + 12 * std::sin(hub.atime + side * 0.8);
-        canvas.sprite(
-            Pic::theatre_spotlight, {screen_centre.x + side * 270, 800},
-            {.angle = side * swing, .tint = {255, 240, 200}, .alpha = 0.4 * hub.alpha, .blend = Blend::additive});
+        canvas.sprite(Pic::theatre_spotlight, {screen_centre.x + side * 270, 800},
+                      {.angle = side * swing, .tint = {255, 240, 200}, .alpha = 0.4, .blend = Blend::additive});
     }
 }
 
@@ -46,15 +32,13 @@ void ui_backDraw::on_create() { depth = depths::theatre_backdrop; }
 
 void ui_backDraw::draw(Canvas& canvas) {
     const auto* hub = find<sys_level>();
-    ++age_;
-    if (!hub || below(hub->alpha, 1)) draw_wallpaper(canvas, age_);
     if (!hub) return;
     if (stage_in_view()) draw_back_of_stage(canvas, *hub);
     if (view().top > 0) draw_hero_bg(canvas, hub->look());
 }
 
 StageLedge::StageLedge(int steps, bool on_the_right, double hue) : fl(steps), dir(on_the_right) {
-    tint = Colour::from_hsv(hue, 120, 235);
+    tint = Colour::from_hsv(hue, 110, 255);
 }
 
 double StageLedge::rise() const { return fl * step_height; }

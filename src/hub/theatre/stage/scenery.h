@@ -9,9 +9,6 @@ class ui_backDraw final : public Instance {
 public:
     void on_create() override;
     void draw(Canvas& canvas) override;
-
-private:
-    int age_ = 0;
 };
 
 /// A flight of the tower's steps as a piece of stage scenery. It stands on its y, and climbs toward one wall.

@@ -17,21 +17,20 @@ void TrainingBonus::count_bullet() {
 
 void TrainingBonus::draw(Canvas& canvas, const Look& look) {
     constexpr int last_colour = 5;
-    constexpr Vec2 badge{360, 60};
-    constexpr Vec2 bar{47, 120};
+    constexpr Vec2 badge{360, 142};
+    constexpr Vec2 bar{47, 130};
     const Colour colour = s_get_color(std::min(addpoint, last_colour));
-
-    const double glow = 1.4 + 0.25 * std::min(addpoint, 8) + 0.1 * std::sin(6 * look.atime);
-    canvas.sprite(Pic::glow, badge, {.scale = glow, .tint = colour, .alpha = look.alpha, .blend = Blend::additive});
-    canvas.sprite(Pic::spr_ui_btn, badge, {.frame = blank_button_frame, .scale = 0.7, .alpha = look.alpha});
-    canvas.text(number_text(addpoint), badge,
-                {.font = Font::font, .scale = 0.8, .colour = colour, .alpha = look.alpha});
 
     const PictureInfo& fill = info(Pic::boss_bar_fill);
     shown_fill_ = SC_VS_TO(shown_fill_, fill.width * bunum / bunummax);
-    canvas.sprite(Pic::s_life_bar, bar, {.alpha = look.alpha});
+    canvas.sprite(Pic::s_life_bar, bar);
     canvas.sprite_part(Pic::boss_bar_fill, {0, 0, shown_fill_, fill.height}, bar,
-                       {.tint = addpoint > 0 ? colour : colours::silver, .alpha = look.alpha});
+                       {.tint = addpoint > 0 ? colour : colours::silver});
+
+    const double glow = 1.4 + 0.25 * std::min(addpoint, 8) + 0.1 * std::sin(6 * look.atime);
+    canvas.sprite(Pic::glow, badge, {.scale = glow, .tint = colour, .blend = Blend::additive});
+    canvas.sprite(Pic::spr_ui_btn, badge, {.frame = blank_button_frame, .scale = 0.7});
+    canvas.text(number_text(addpoint), badge, {.font = Font::font, .scale = 0.8, .colour = colour});
 }
 
 }  // namespace td

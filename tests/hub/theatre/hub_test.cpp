@@ -1,0 +1,245 @@
+#include "build_settings.h"
+#include "frame/notice.h"
+#include "frame/rooms.h"
+#include "hub/screens/dictionary.h"
+#include "hub/screens/manual.h"
+#include "hub/theatre/mascot/mascot.h"
+#include "hub/theatre/theatre_fixture.h"
+#include "online/net.h"
+#include "run/controller.h"
+
+namespace td {
+namespace {
+
+constexpr Vec2 poster{450, 1580};
+
+TEST_F(Theatre, FlicksAndArrowsChangeTheStopButSlowDragsAndPokesDoNot) {
+    enter(0);
+    EXPECT_EQ(view().top, 1280);
+    flick(6);
+    EXPECT_EQ(view().top, 1280);
+    flick(7);
+    flick(7);
+    EXPECT_EQ(view().top, 1600);
+    flick(-7);
+
+    tap(on_screen({360, 1330}));
+    tick(90);
+    EXPECT_EQ(view().top, 0);
+    press({360, 700});
+    drag({360, 300});
+    release();
+    EXPECT_EQ(hub().stops.vt, vt_stage);
+    tap({70, 1240});
+    EXPECT_EQ(hub().stops.vt, vt_board);
+}
+
+TEST_F(Theatre, LeavingAsksFirstOnlyWhileAPrizeIsAtStake) {
+    enter(100);
+    game().g_mode = mode_speed;
+    go_to(vt_stage);
+    click(HubButton::training);
+    press_back();
+    EXPECT_THAT(box_text(), HasSubstr("如果退出无法获得奖励"));
+    answer_box(box_no);
+    ASSERT_TRUE(hub().shows.fighting());
+
+    press_back();
+    answer_box(box_yes);
+    tick(20);
+    EXPECT_TRUE(exists<system>());
+    EXPECT_EQ(game().g_mode, mode_normal);
+
+    go_to_game_room();
+    tick(90);
+    click(HubButton::exit);
+    tick(20);
+    EXPECT_FALSE(exists<sys_level>());
+}
+
+TEST_F(Theatre, TheManualAndThenTheUpdateNotesComeUpOnceByThemselves) {
+    skip_tutorial();
+    launch_to_title();
+    online().nettime = fake.clock.now;
+    go_to_game_room();
+    tick(40);
+    EXPECT_TRUE(exists<obj_ui_guide>());
+    EXPECT_FALSE(exists<ui_notice>());
+    destroy_all<obj_ui_guide>();
+    tick();
+    EXPECT_TRUE(exists<ui_notice>());
+
+    go_to_game_room();
+    tick(120);
+    EXPECT_FALSE(exists<par_ui>());
+}
+
+TEST_F(Theatre, ButtonsUnderThePanelAndOnItTakePressesOnlyWhileTheyCanBeSeen) {
+    enter(1000);
+    tap(on_screen(centre_of(HubButton::item_card) - Vec2{0, 40}));
+    EXPECT_FALSE(exists<par_info>());
+    press(on_screen(centre_of(HubButton::raise_0)));
+    drag({70, 400});
+    release();
+    EXPECT_EQ(hub().stops.vt, vt_heroes) << "a hidden button swallowed the flick";
+
+    tick(60);
+    click(HubButton::abilities);
+    tick(90);
+    click(HubButton::gun_book);
+    tap(on_screen(poster));
+    EXPECT_FALSE(exists<par_ui>());
+    click(HubButton::abilities);
+    click(HubButton::gun_book);
+    EXPECT_TRUE(exists<sys_dic>());
+}
+
+TEST_F(Theatre, AHeroIsUnlockedForItsPriceAndChosenWithASecondTap) {
+    enter(800);
+    click(HubButton::previous_hero);
+    EXPECT_EQ(hub().hero_floor.hero.hero_id, hero_puppeteer);
+    click(HubButton::choose_hero);
+    answer_box(box_ok);
+    EXPECT_EQ(box_text(), "星星不足");
+    answer_box(box_ok);
+
+    click(HubButton::next_hero);
+    click(HubButton::next_hero);
+    click(HubButton::choose_hero);
+    answer_box(box_ok);
+    EXPECT_EQ(stars(), 0);
+    EXPECT_EQ(SC_INI_R("hero_islock1", 1), 0);
+    EXPECT_EQ(game().g_hero, hero_cube);
+
+    click(HubButton::choose_hero);
+    EXPECT_EQ(game().g_hero, hero_shades);
+    EXPECT_EQ(SC_INI_R("g_hero", 0), hero_shades);
+}
+
+TEST_F(Theatre, TheLastAbilityLevelEarnsTheSignatureItemWhichStartsSwitchedOff) {
+    for (const char* key : {"a_atk", "a_num", "a_coin"}) store(key, 20);
+    store("a_hp", 19);
+    enter(500);
+    click(HubButton::abilities);
+    click(HubButton::item_switch);
+    EXPECT_EQ(SC_INI_R("canbe_use0", -1), -1);
+
+    click(HubButton::raise_3);
+    EXPECT_EQ(SC_INI_R("canbe_use0", -1), 0);
+    click(HubButton::item_switch);
+    EXPECT_EQ(SC_INI_R("canbe_use0", -1), 1);
+
+    click(HubButton::raise_3);
+    EXPECT_EQ(box_text(), "你的能力已经升满啦！");
+    answer_box(box_ok);
+    click(HubButton::next_hero);
+    click(HubButton::raise_0);
+    EXPECT_THAT(box_text(), HasSubstr("该英雄未解锁"));
+    EXPECT_EQ(stars(), 390);
+}
+
+TEST_F(Theatre, OneQuestionADayIsSentButCodesAndCancelsDoNotCount) {
+    enter(0);
+    go_to(vt_heroes);
+    const auto ask = [&](HubButton button, std::string_view text) {
+        fake.http.sent.clear();
+        click(button);
+        fake.prompts.type(std::string(text));
+        close_boxes();
+        return std::ssize(fake.http.sent);
+    };
+    online().d_net_id = "7";
+
+    EXPECT_EQ(ask(HubButton::question, ""), 0);
+    EXPECT_EQ(ask(HubButton::question, built_in_code), 0);
+    EXPECT_EQ(stars(), 300000);
+    EXPECT_EQ(ask(HubButton::tip, built_in_code), 1);
+    EXPECT_EQ(stars(), 300000);
+    EXPECT_EQ(ask(HubButton::question, "why"), 1);
+    EXPECT_THAT(fake.http.sent[0].url + fake.http.sent[0].body, HasSubstr("kav_QAwhy"));
+    EXPECT_EQ(ask(HubButton::question, "why not"), 0);
+}
+
+TEST_F(Theatre, ItLeavesOtherPromptsAloneAndTakesNoTapsDuringItsOwn) {
+    enter(0);
+    fake.prompts.pending.push_back({0, true, "meant for another"});
+    tick();
+    EXPECT_EQ(box_text(), "no box");
+
+    go_to(vt_heroes);
+    click(HubButton::tip);
+    click(HubButton::sign_in);
+    EXPECT_EQ(box_text(), "no box");
+}
+
+TEST_F(Theatre, TheMailCanBeClaimedOnceInTenSeconds) {
+    enter(0);
+    online().d_net_id = "7";
+    for (const auto& [wait, requests] : {std::pair{0, 1}, {300, 0}, {300, 1}}) {
+        tick(wait);
+        fake.http.sent.clear();
+        click(HubButton::mailbox);
+        EXPECT_EQ(std::ssize(fake.http.sent), requests);
+        close_boxes();
+    }
+}
+
+TEST_F(Theatre, FreeStarsPauseForThirtySecondsAndStopAfterFiveADay) {
+    enter(0);
+    tap(on_screen(poster));
+    answer_box(box_ok);
+    EXPECT_THAT(fake.ads.shown, testing::Contains(std::pair<std::string, int>{"免费星星", ad_free_stars}));
+    close_boxes();
+    EXPECT_TRUE(shows("秒后可以领取"));
+    tap(on_screen(poster));
+    EXPECT_EQ(box_text(), "no box");
+
+    fake.clock.now += 30;
+    SC_INI_W("free_ad_gift_num", ad_offers_per_day);
+    tap(on_screen(poster));
+    EXPECT_EQ(box_text(), "今日次数已满");
+    answer_box(box_ok);
+
+    go_to(vt_stage);
+    click(HubButton::gift);
+    EXPECT_THAT(box_text(), HasSubstr("免费抽取1次物品"));
+}
+
+TEST_F(Theatre, ShakingTheMascotPaysFiftyTimesADayAndThenShowsOneAdvertisement) {
+    store("sss", 48);
+    enter(0);
+    fake.ads.shown.clear();
+    int shakes = 0;
+    const auto shake_until = [&](int total) {
+        for (; shakes < total; ++shakes) drag({100, shakes % 2 == 0 ? 600.0 : 1270.0}), tick(3);
+    };
+
+    press(on_screen(find<obj_talvio>()->position()));
+    shake_until(30);
+    EXPECT_EQ(stars(), 0);
+    shake_until(31);
+    EXPECT_TRUE(within(stars(), 1, 20));
+    shake_until(120);
+    release();
+    EXPECT_TRUE(within(stars(), 2, 40));
+    EXPECT_EQ(fake.ads.shown.size(), 1);
+    EXPECT_EQ(SC_INI_R("sss", 0), 100);
+    EXPECT_EQ(view().top, 1280) << "the room was dragged along";
+}
+
+TEST_F(Theatre, AnAnnouncementCutsInOnTheMascotWhichThenChatsOn) {
+    enter(0);
+    const SpeechBubble& bubble = find<obj_talvio>()->bubble;
+    ASSERT_TRUE(tick_until([&] { return bubble.talk; }));
+    talvio_talk(200, "甲乙丙丁");
+    tick(6);
+    EXPECT_TRUE(shows("甲乙丙"));
+    EXPECT_FALSE(shows("甲乙丙丁"));
+    tick(190);
+    EXPECT_FALSE(bubble.talk);
+    tick(180);
+    EXPECT_TRUE(bubble.talk);
+}
+
+}  // namespace
+}  // namespace td
