@@ -38,7 +38,7 @@ void ui_backDraw::draw(Canvas& canvas) {
 }
 
 StageLedge::StageLedge(int steps, bool on_the_right, double hue) : fl(steps), dir(on_the_right) {
-    tint = Colour::from_hsv(hue, 110, 255);
+    tint = Colour::from_hsv(hue, 70, 220);
 }
 
 double StageLedge::rise() const { return fl * step_height; }
