@@ -38,6 +38,14 @@ phy_item& rig_winner(int gun) {
     return winner;
 }
 
+TEST_F(Theatre, AFreshSavePutsTwelveGunsAndTenOutfitsOnTheIdleStage) {
+    enter(240);
+    stage_clear();
+    stage_idle(0);
+    EXPECT_EQ(puppets().size(), 10);
+    EXPECT_EQ(count<phy_item>(), 10 + 12);
+}
+
 TEST_F(Theatre, AGunDrawCostsAHundredStarsAndSkippingItTenMore) {
     enter(240);
     const int before = collection_total();

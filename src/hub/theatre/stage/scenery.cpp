@@ -15,7 +15,8 @@ constexpr double ledge_overhang = 125;  ///< So much of the ledge's picture lies
 
 void draw_back_of_stage(Canvas& canvas, const sys_level& hub) {
     const double sway = std::sin(hub.curtain.atime2);
-    const Colour ccbg = Colour::from_hsv(hub.shows.cca, 75, 255);
+    // The cloth is violet, which warm tints would turn grey: the stage's hue is folded into the cool half.
+    const Colour ccbg = Colour::from_hsv(115 + hub.shows.cca / 2, 90, 255);
     canvas.sprite(Pic::theatre_back_curtain, {-8 + 4 * sway, 778}, {.scale = {1.025, 1.1}, .tint = ccbg});
     canvas.sprite(Pic::theatre_hangings, {3 * sway, 0});
 
