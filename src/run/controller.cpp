@@ -141,21 +141,15 @@ void system::draw(Canvas& canvas) {
     const auto screen = canvas.on_screen();
     // The title's labels stand in front of the lifting veil; a falling one takes the menus with it.
     if (!RE) draw_black_bg(canvas, veil());
-    switch (pp) {
-        case phase_name_prompt: title_.draw_name_prompt(canvas); break;
-        case phase_title:
-        case phase_start: title_.draw(canvas, *this); break;
-        case phase_run:
-        case phase_boss_bar:
-            hud_.draw_counters(canvas, *this);
-            hud_.draw_fight(canvas, *this);
-            pause_.draw(canvas, *this);
-            break;
-        case phase_result:
-            result.draw(canvas, *this);
-            hud_.draw_counters(canvas, *this);
-            pause_.draw(canvas, *this);
-            break;
+    if (pp == phase_name_prompt) {
+        title_.draw_name_prompt(canvas);
+    } else if (pp < phase_run) {
+        title_.draw(canvas, *this);
+    } else {
+        if (pp == phase_result) result.draw(canvas, *this);
+        hud_.draw_counters(canvas, *this);
+        pause_.draw(canvas, *this);
+        if (playing()) hud_.draw_fight(canvas, *this);
     }
     if (RE) draw_black_bg(canvas, veil());
 }

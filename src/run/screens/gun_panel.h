@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/geometry.h"
+
+namespace td {
+
+class Canvas;
+class system;
+
+/// The two carried guns in the bottom right corner. They trade places at a swap, and dim while a reload forbids one.
+class GunPanel {
+public:
+    void draw(Canvas& canvas, system& run);
+
+private:
+    /// Where a gun is shown. The size is in percent, which suits the easing.
+    struct Place {
+        Vec2 muzzle;
+        double size;
+    };
+    static constexpr Place in_hand{{570, 1228}, 100};
+    static constexpr Place in_reserve{{600, 1178}, 80};
+
+    static void slide(Place& place, const Place& target);
+    static void draw_gun(Canvas& canvas, int gun_id, const Place& place, double alpha);
+
+    Place held_ = in_hand;
+    Place other_ = in_reserve;
+    double gun_can = 0;  ///< The guns' opacity, in percent.
+};
+
+}  // namespace td
