@@ -1,13 +1,20 @@
 #include "harness/duel.h"
 
+#include "harness/places.h"
 #include "run/loadout/items.h"
 #include "run/loadout/loadout.h"
 
 namespace td {
 
-void Duel::start_run() {
+void Duel::choose_mode(Mode mode) {
+    tap(places::mode_button[mode]);
+    tick(15);
+}
+
+void Duel::start_run(Mode mode) {
     skip_tutorial();
     launch_to_title();
+    if (mode != mode_normal) choose_mode(mode);
     tap(start_band);
     await_fight();
 }

@@ -15,8 +15,11 @@ public:
     static constexpr Vec2 fire_half{180, 640};
     static constexpr Vec2 jump_half{540, 640};
 
-    /// Launches the game, starts a normal run past the tutorial and waits until both fighters stand ready.
-    void start_run();
+    /// Taps a mode's button on the title, and waits for it to take effect.
+    void choose_mode(Mode mode);
+    /// Launches the game, starts a run past the tutorial and waits until both fighters stand ready. A speed run and the
+    /// daily challenge need a `LocalServer`.
+    void start_run(Mode mode = mode_normal);
     /// Waits until both fighters stand ready.
     void await_fight();
     /// Replaces the enemy with that floor's, and with `boss_id` for its boss if one is given.

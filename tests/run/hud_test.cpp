@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "assets/pictures.h"
+#include "combat/enemy/bosses.h"
+#include "frame/app.h"
+#include "harness/drawn.h"
+#include "harness/duel.h"
+
+namespace td {
+namespace {
+
+struct HeadUpDisplay : testing::Test, Duel {
+    HeadUpDisplay() { start_run(); }
+
+    /// "O" for each whole heart and "c" for each half, with "/" between the rows.
+    static std::string hearts() {
+        std::string rows;
+        float row = 0;
+        for (const DrawList::Sprite& heart : drawn(Pic::heart)) {
+            if (std::exchange(row, heart.at.y) != heart.at.y && !rows.empty()) rows += '/';
+            rows += heart.frame == 0 ? 'O' : 'c';
+        }
+        return rows;
+    }
+
+    static double boss_bar_fill() {
+        for (const DrawList::Patch& patch : drawn<DrawList::Patch>()) {
+            if (patch.picture == Pic::boss_bar_fill) return patch.part.right;
+        }
+        return 0;
+    }
+};
+
+TEST_F(HeadUpDisplay, LifeIsTwoRowsOfHeartsAtMost) {
+    const std::pair<double, const char*> cases[] = {
+        {1, "c"}, {6, "OOO"}, {18, "OOOOOOOOO"}, {19, "OOOOOOOOO/c"}, {36, "OOOOOOOOO/OOOOOOOOO"}, {37, "O"},
+    };
+    for (const auto& [life, expected] : cases) {
+        set_v2s(slot_hp, life);
+        tick();
+        EXPECT_EQ(hearts(), expected);
+    }
+    EXPECT_TRUE(shows("37"));
+}
+
+TEST_F(HeadUpDisplay, TheHintFollowsTheControlsAndEndsWithTheFirstClimb) {
+    EXPECT_TRUE(shows("开火跳跃") && shows("∞"));
+    app().control_mode = false;
+    tick();
+    EXPECT_TRUE(shows("跳跃开火"));
+    game().gy = 20;
+    tick();
+    EXPECT_FALSE(shows("开火"));
+}
+
+TEST_F(HeadUpDisplay, TheBossBarFollowsTheBossAndOutlivesItByThreeSeconds) {
+    run().bosshpmax = 800;
+    boss_event(400, colours::cyan);
+    tick(120);
+    EXPECT_EQ(boss_bar_fill(), 313);
+
+    boss_event(-5, colours::cyan);
+    tick(180);
+    EXPECT_EQ(run().pp, system::phase_boss_bar);
+    tick();
+    EXPECT_EQ(run().pp, system::phase_run);
+}
+
+}  // namespace
+}  // namespace td
