@@ -9,7 +9,7 @@ namespace td {
 
 void MenuButton::draw(Canvas& canvas, double scale, double alpha) const {
     canvas.sprite(picture, at, {.frame = frame, .scale = 0.9 * size * scale, .alpha = alpha});
-    canvas.text(s_get_str(txt_star, caption), at + Vec2{0, 72 * size}, {.scale = 0.75 * size * scale, .alpha = alpha});
+    canvas.text(s_get_str(txt_star, caption), at + Vec2{0, 76 * size}, {.scale = 0.72 * size * scale, .alpha = alpha});
 }
 
 Buttons lay_out(std::span<const MenuButton> table, double held_scale) {

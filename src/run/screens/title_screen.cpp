@@ -161,7 +161,7 @@ void TitleScreen::draw(Canvas& canvas, const system& run) {
     canvas.sprite(Pic::spr_blackbg, {0, screen_height},
                   {.scale = {screen_width, 7}, .alpha = shown - std::abs(0.2 * std::sin(atime))});
     draw_star_badge(canvas, shown);
-    canvas.sprite(Pic::title_name, {515, 205 + 3 * std::sin(2 * atime)}, {.scale = 0.62, .alpha = shown});
+    canvas.sprite(Pic::title_name, {515, 198 + 3 * std::sin(2 * atime)}, {.scale = 0.62, .alpha = shown});
     draw_emblem(canvas, run);
     draw_band(canvas, run);
     draw_buttons(canvas, run);
@@ -199,13 +199,12 @@ void TitleScreen::draw_band(Canvas& canvas, const system& run) const {
     canvas.text(run.d_continue > 0 ? "继续游戏" : "游戏开始", {360, 835 + sway},
                 {.font = Font::font,
                  .scale = 1.25 + 0.1 * std::sin(3 * atime),
-                 .colour = col_yellow,
-                 .alpha = 1 - 0.25 * std::sin(2 * atime)});
+                 .colour = mix(col_yellow, cream, std::max(0.0, std::sin(3 * atime)))});
 }
 
 void TitleScreen::draw_buttons(Canvas& canvas, const system& run) const {
     const Vec2 chosen = menu[modes[run.n_mode].button].at;
-    canvas.circle(chosen, 59 + std::sin(5 * atime), {.colour = col_yellow});
+    canvas.circle(chosen, 58 + std::sin(5 * atime), {.colour = col_yellow});
     for (int i = 0; i < std::ssize(menu); ++i) menu[i].draw(canvas, buttons_.scale(i));
 
     const int paid = milestones_paid();

@@ -42,9 +42,9 @@ void clear(Tour& tour) {
 
 const Scene title("title", [](Tour& tour) {
     const LocalServer server(tour.fake);
-    tour.store("creward", 2);
     tour.launch_to_title();
     tour.snap("title_normal");
+    SC_INI_W("creward", 2);
     tap_and_snap(tour, places::difficulty, "title_hard");
     tap_and_snap(tour, places::difficulty, "title_nightmare");
     tap_and_snap(tour, places::mode_button[mode_speed], "title_speed");
