@@ -1,6 +1,8 @@
 #pragma once
 
-#include "runtime/instance.h"
+#include "frame/effects/particles.h"
+#include "frame/effects/scroll_anchor.h"
+#include "runtime/timer.h"
 
 namespace td {
 
@@ -47,6 +49,38 @@ public:
     double hit_time_step = 0;  ///< counted from here.
 
     void on_create() override;
+    void run_timers() override;
+    void step() override;
+    void collide() override;
+    void draw(Canvas& canvas) override;
+
+private:
+    static constexpr double pillar_warning = 120;  ///< Ticks for which a pillar's beam shows before it strikes.
+
+    void settle();
+    bool has_left_room() const;
+    void teach_jumping() const;
+    void behave();
+    void fly();
+    void leave_trail(ParticleKind kind, int every) const;
+
+    void burn_as_sun();
+    void call_minions(int minions) const;
+    void rise_as_pillar();
+    void fall_as_pillar();
+    bool wait_as_pillar();
+    void weave(double rate);
+    void weave_then_aim();
+    void aim_at_hero();
+
+    void draw_warning(Canvas& canvas) const;
+    void draw_halo(Canvas& canvas) const;
+
+    Timer settling_;
+    ScrollAnchor anchor_;
+    int atime = 0;           ///< Ticks of flight, for spacing its trail.
+    double atime2 = 0;       ///< The clock of a giant's shot.
+    bool launched_ = false;  ///< A pillar or an aimed wave has begun its strike.
 };
 
 /// A live enemy bullet at the usual speed.

@@ -1,12 +1,83 @@
 #include "combat/enemy/bosses.h"
 
+#include <numeric>
+
+#include "assets/pictures.h"
+#include "frame/slots.h"
+#include "frame/texts/texts.h"
+#include "online/configuration.h"
 #include "run/controller.h"
+#include "runtime/canvas.h"
 
 namespace td {
+namespace {
 
-Pic boss_head(int) { return {}; }
+constexpr int floors_per_boss = 5;
+constexpr int resistance_kinds = 3;
 
-Pic boss_body(int) { return {}; }
+// clang-format off
+/// Who comes back on floors 255 to 295,
+constexpr auto returning_bosses = std::to_array<int>({
+    affix::regeneration, affix::frenzy, affix::guard_rings, affix::attack_3, affix::life_3, affix::quick_draw_3,
+    affix::counter_3, affix::bullet_speed_3, affix::ammo_theft, affix::bullet_time_only, affix::shield_balls,
+    affix::life_steal, affix::firing_gap, affix::quick_reaction, affix::outfit_break, affix::turrets, affix::floating,
+    affix::ball_on_hit, affix::gun_break, affix::reflection, affix::super_block, affix::super_reaction,
+    affix::overdrive, affix::set_suppression, affix::heavy_gravity, affix::super_defence, affix::reaper,
+});
+/// and from floor 300 on, where the power drain comes twice as often as the others.
+constexpr auto late_bosses = std::to_array<int>({
+    affix::regeneration, affix::life_3, affix::bullet_speed_3, affix::hit_dodge, affix::bullet_time_only,
+    affix::life_steal, affix::outfit_break, affix::power_drain, affix::power_drain, affix::floating,
+    affix::ball_on_hit, affix::gun_break, affix::reflection, affix::super_block, affix::super_reaction,
+    affix::set_suppression, affix::heavy_gravity, affix::super_defence, affix::reaper,
+});
+
+/// Bosses with consecutive ids that drop consecutive treasures.
+struct Drops {
+    int first_boss;
+    int last_boss;
+    int first_item;
+};
+constexpr auto drops = std::to_array<Drops>({
+    {affix::jumping,          affix::regeneration,  item::red_hat},
+    {affix::frenzy,           affix::frenzy,        item::goggles},
+    {affix::evasive_jump,     affix::desperation,   item::meat_cube},
+    {affix::guard_rings,      affix::guard_rings,   item::red_button},
+    {affix::head_hit_counter, affix::hit_dodge,     item::fancy_hat},
+    {affix::bullet_time_only, affix::turrets,       item::pill},
+    {affix::ball_on_hit,      affix::super_defence, item::ball_essence},
+});
+// clang-format on
+
+int entry(std::span<const int> line, int index) { return index >= 0 && index < std::ssize(line) ? line[index] : 0; }
+
+Pic picture_or_stand_in(Family family, int boss_id) {
+    const Pic found = picture(family, boss_id);
+    return found != no_picture ? found : picture(family, 0);
+}
+
+bool has_served_line_up() { return game().g_mode == mode_speed || game().g_mode == mode_daily; }
+int boss_interval() { return game().g_mode == mode_daily ? 1 : floors_per_boss; }
+
+/// One place of the strip: the head, with its floor to the left, its resistance to the right and its name below.
+void draw_coming_boss(Canvas& canvas, int floor, Vec2 neck, double alpha) {
+    constexpr double tallest_head = 72;
+    const int boss_id = boss_on_floor(floor);
+    if (boss_id == 0) return;
+
+    const Pic head = boss_head(boss_id);
+    const double scale = std::min(0.6 * s_get_boss_size(boss_id) / 0.7, tallest_head / info(head).height);
+    canvas.sprite(head, neck, {.scale = scale, .alpha = 2 * alpha});
+    canvas.sprite(Pic::spr_ui_res, neck + Vec2{30, -8},
+                  {.frame = s_get_boss_res(boss_id), .scale = 0.28, .alpha = alpha});
+    canvas.text(std::to_string(floor) + "\n层", neck + Vec2{-46, -22}, {.scale = 0.45, .alpha = alpha});
+    canvas.text(s_get_str(txt_boss_sp, boss_id), neck + Vec2{0, 22}, {.scale = 0.52, .alpha = alpha, .fit = 114});
+}
+
+}  // namespace
+
+Pic boss_head(int boss_id) { return picture_or_stand_in(Family::boss_head, boss_id); }
+Pic boss_body(int boss_id) { return picture_or_stand_in(Family::boss_body, boss_id); }
 
 double s_get_boss_size(int boss_id) {
     switch (boss_id) {
@@ -23,15 +94,72 @@ double s_get_boss_size(int boss_id) {
     }
 }
 
-int get_boss_item(int) { return {}; }
+int get_boss_item(int boss_id) {
+    if (!within(boss_id, 1, boss_count)) return item::red_hat;
+    for (const Drops& row : drops) {
+        if (within(boss_id, row.first_boss, row.last_boss)) return row.first_item + boss_id - row.first_boss;
+    }
+    return random_int(item::strength_essence, item::block_essence);
+}
 
-int s_get_boss_res(int) { return {}; }
+Colour s_getBossColor() {
+    const std::array channels{random_int(0, 50), random_int(0, 255), random_int(0, 255)};
+    return Colour::rgb(channels[0], channels[1], channels[2]);
+}
 
-int s_get_gunres(int) { return {}; }
+int s_get_boss_res(int boss_id) {
+    const system* const run = find<system>();
+    if (run == nullptr || has_served_line_up()) return std::max(boss_id, 0) % resistance_kinds;
+    return entry(run->bossResLine, boss_id);
+}
 
-void s_get_boss_id_ini(system&) {}
+int s_get_gunres(int gun_id) { return entry(Configuration::gun_res, gun_id); }
 
-void s_draw_bossline(Canvas&, double, double) {}
+/// The first fifty are each boss once, stirred only within their ten so that the climb keeps getting harder.
+void s_get_boss_id_ini(system& run) {
+    constexpr int block = 10;
+    constexpr int first_late_entry = 300 / floors_per_boss;
+    auto& line = run.bossline;
+
+    std::iota(line.begin(), line.begin() + boss_count + 1, 0);
+    for (int first = 1; first <= boss_count; first += block) {
+        const auto any = [&]() -> int& { return line[first + random_int(0, block - 1)]; };
+        for (int swaps = 0; swaps < 8; ++swaps) std::swap(any(), any());
+    }
+    for (int i = boss_count + 1; i < std::ssize(line); ++i) {
+        line[i] = i < first_late_entry ? pick(returning_bosses) : pick(late_bosses);
+    }
+    line[last_floor(mode_normal) / floors_per_boss] = affix::reaper;
+    for (int& kind : run.bossResLine) kind = random_int(0, resistance_kinds - 1);
+}
+
+int boss_on_floor(int floor) {
+    const system* const run = find<system>();
+    if (run == nullptr || floor % boss_interval() != 0) return 0;
+    const int nth = floor / boss_interval();
+    if (!has_served_line_up()) return entry(run->bossline, nth);
+    return std::max(entry(game().g_mode == mode_daily ? run->cbossline : run->timebossline, nth - 1), 0);
+}
+
+std::optional<int> gun_on_floor(int floor) {
+    const system* const run = find<system>();
+    if (run == nullptr || !has_served_line_up() || floor % boss_interval() != 0) return std::nullopt;
+    const int served =
+        entry(game().g_mode == mode_daily ? run->cgunline : run->timegunline, floor / boss_interval() - 1);
+    return within(served, 1, gun_count) ? served : gun::starter;
+}
+
+void s_draw_bossline(Canvas& canvas, double y, double alpha) {
+    if (alpha <= 0) return;
+    const auto screen = canvas.on_screen();
+    canvas.sprite(Pic::res_help, {screen_centre.x, y - 90}, {.alpha = alpha});
+    canvas.rectangle({0, y - 10, screen_width, y + 235}, {.colour = colours::grey, .alpha = 0.25 * alpha});
+
+    for (int i = 0; i < 10; ++i) {
+        const int floor = (current_floor() / boss_interval() + i + 1) * boss_interval();
+        draw_coming_boss(canvas, floor, {90.0 + 60 * i, y + (i % 2 == 0 ? 72 : 190)}, alpha);
+    }
+}
 
 void boss_event(double hp, Colour colour) {
     system* const run = find<system>();
