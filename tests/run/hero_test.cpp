@@ -1,0 +1,175 @@
+#include "frame/app.h"
+#include "run/loadout/items.h"
+#include "run/sparring.h"
+
+namespace td {
+namespace {
+
+using Hero = Sparring;
+
+TEST(WalkIn, Takes34TicksAndEndsOnTheStance) {
+    Duel duel;
+    duel.skip_tutorial();
+    duel.launch_to_title();
+    duel.tap(Duel::start_band);
+    ASSERT_EQ(duel.hero().x, -20);
+    duel.tick(33);
+    EXPECT_EQ(duel.hero().pp, player::phase_walk_in);
+    duel.tick();
+    EXPECT_EQ(duel.hero().pp, player::phase_fight);
+    EXPECT_EQ(duel.hero().x, 150);
+}
+
+TEST(Choice, AnUnknownStoredHeroPlaysTheFirst) {
+    Duel duel;
+    duel.store("g_hero", 99);
+    duel.start_run();
+    EXPECT_EQ(duel.hero().hero_id, hero_cube);
+}
+
+TEST_F(Hero, TheStartingGunReloadsIn100TicksAndIgnoresTapsMeanwhile) {
+    press(fire_half);
+    fire();
+    EXPECT_EQ(game().g_turn, 1);
+    EXPECT_EQ(2 + ticks_until([&] { return hero().nofire <= 0; }), 100);
+}
+
+TEST_F(Hero, TheOtherLayoutSwapsTheHalvesAndTheTopOfTheScreenIsNeither) {
+    app().control_mode = false;
+    tap({540, 60});
+    EXPECT_EQ(game().g_turn, 0);
+    tap(jump_half);
+    tap(fire_half);
+    EXPECT_EQ(game().g_turn, 1);
+    EXPECT_TRUE(hero().airborne());
+}
+
+TEST_F(Hero, AJumpNearABulletSlowsTimeButGoesJustAsHigh) {
+    const auto height_of_jump = [&] {
+        right_click();
+        destroy_all<ob_bu2>();
+        tick_until([&] { return hero().rvsp >= 0; });
+        const double top = hero().y;
+        tick_until([&] { return !hero().airborne(); });
+        return player::location_y - top;
+    };
+    const double plain = height_of_jump();
+    fire_bu_e(hero().body_point() + Vec2{80, 0}, 0);
+    EXPECT_NEAR(height_of_jump(), plain, 12);
+    EXPECT_EQ(game().GAME_SPEED, 0.3);
+    tick(240);
+    EXPECT_EQ(game().GAME_SPEED, 1);
+}
+
+TEST_F(Hero, ASwapWaitsForTheReloadAndKeepsEachGunsRounds) {
+    give_gun(gun::rifle);
+    fire();
+    press_space();
+    EXPECT_EQ(game().g_gunid, gun::rifle);
+
+    tick(60);
+    tap({670, 1230});
+    EXPECT_EQ(game().g_gunid, gun::starter);
+    EXPECT_FALSE(hero().airborne());
+    press_space();
+    EXPECT_EQ(game().g_gunid, gun::rifle);
+    EXPECT_EQ(get_v2s(slot_ammo), 14);
+}
+
+TEST_F(Hero, AnEmptyGunGivesWayToTheBestFallBack) {
+    give_gun(gun::sand_eagle);
+    give_gun(gun::rifle);
+    set_v2s(slot_ammo, 1);
+    fire();
+    EXPECT_EQ(game().g_gunid, gun::sand_eagle);
+    EXPECT_EQ(get_v2s(slot_atk), 15);
+}
+
+TEST_F(Hero, AClimbScrollsExactlyOneFloorAndItsSlowDownEndsOnArrival) {
+    foe().hp = 0;
+    tick_until([&] { return hero().pp == player::phase_climb && hero().x > 540; });
+    fire_bu_e({650, 930}, 90).rsp = 0;
+    tick();
+    EXPECT_EQ(game().GAME_SPEED, 0.1);
+
+    tick_until([&] { return hero().pp == player::phase_fight; });
+    EXPECT_EQ(game().GAME_SPEED, 1);
+    EXPECT_EQ(game().gy, run().tower.floor_height(0));
+    EXPECT_EQ(current_floor(), 2);
+    EXPECT_EQ(hero().img_dir, -1);
+}
+
+TEST_F(Hero, AClimberDodgesWhatWouldHurtAFighter) {
+    take_hit(2.5);
+    EXPECT_EQ(get_v2s(slot_hp), 97);
+    foe().hp = 0;
+    tick_until([&] { return hero().pp == player::phase_climb; });
+    take_hit(5);
+    EXPECT_EQ(get_v2s(slot_hp), 97);
+    EXPECT_TRUE(hero().dodging());
+}
+
+TEST_F(Hero, ABurnBitesTwiceAndPoisonOnceAtItsEnd) {
+    take_hit(1, ebu_burn);
+    tick(130);
+    EXPECT_EQ(get_v2s(slot_hp), 97);
+    take_hit(1, ebu_poison);
+    tick(110);
+    EXPECT_EQ(get_v2s(slot_hp), 96);
+    tick(20);
+    EXPECT_TRUE(within(get_v2s(slot_hp), 77, 95));
+}
+
+TEST_F(Hero, PoisonNeverBringsADeadHeroBackToDieAgain) {
+    take_hit(1, ebu_poison);
+    take_hit(500);
+    tick_until([&] { return hero().die == die_over; });
+    hero().poison = 2;
+    tick(5);
+    EXPECT_EQ(hero().die, die_over);
+    EXPECT_EQ(run().pp, system::phase_result);
+}
+
+TEST_F(Hero, TheDollTakesOneKillingBlowAndTheOutfitWithIt) {
+    give_item(item::stand_in_puppet);
+    wear(outfit::barbarian, outfit::barbarian);
+    hero().item_sp[isp_doll] = 41;
+    take_hit(500);
+    EXPECT_TRUE(hero().alive());
+    EXPECT_EQ(get_v2s(slot_hp), 20);
+    EXPECT_EQ(hero().body_id, 0);
+    take_hit(500);
+    EXPECT_FALSE(hero().alive());
+}
+
+TEST_F(Hero, TheBulletKingPaysForWoundsWithAllButTheLastRound) {
+    wear(outfit::bullet_king, outfit::bullet_king);
+    give_gun(gun::rifle);
+    for (const auto& [rounds, left, life] : {std::array{20, 5, 100}, {15, 1, 99}, {8, 1, 97}, {1, 1, 95}}) {
+        set_v2s(slot_hp, 100);
+        set_v2s(slot_ammo, rounds);
+        take_hit(5);
+        EXPECT_EQ(get_v2s(slot_ammo), left);
+        EXPECT_EQ(get_v2s(slot_hp), life) << rounds << " rounds";
+    }
+}
+
+TEST_F(Hero, TheAngelGivesBackOnlyTheLastLoss) {
+    wear(outfit::angel, outfit::angel);
+    take_hit(10);
+    take_hit(4);
+    tick(60);
+    EXPECT_EQ(get_v2s(slot_hp), 90);
+}
+
+TEST_F(Hero, ADevilsRageRisesAndFiresThirtyTimes) {
+    wear(outfit::devil, outfit::devil);
+    give_gun(gun::plenty);
+    hero().devil.charge = 950;
+    right_click();
+    tick_until([&] { return !hero().raging(); });
+    EXPECT_EQ(get_v2s(slot_ammo), 10);
+}
+
+}  // namespace
+}  // namespace td
