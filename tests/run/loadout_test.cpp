@@ -105,7 +105,8 @@ TEST_F(Loadout, ANewPlayerOwnsTwelveGunsAndTenSets) {
 }
 
 TEST_F(Loadout, SoulsStayInsideTheirRecord) {
-    for (const auto& [boss, gun_id] : {std::pair{1, 1}, {50, 48}, {51, 1}, {0, 1}, {1, 99}}) hero_set_soul(boss, gun_id);
+    for (const auto& [boss, gun_id] : {std::pair{1, 1}, {50, 48}, {51, 1}, {0, 1}, {1, 99}})
+        hero_set_soul(boss, gun_id);
     EXPECT_EQ(SC_INI_STR_R("soul", "").size(), 2500U);
     EXPECT_EQ(hero_soul_num(), 2);
     EXPECT_TRUE(hero_get_soul(50, 48));

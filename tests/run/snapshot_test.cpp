@@ -112,9 +112,9 @@ TEST_F(SavedRun, ADamagedFileLeadsToTheTitleWithAMessage) {
     const auto edited = [&](const char* pattern, const char* with) {
         return std::regex_replace(sound, std::regex(pattern), with, std::regex_constants::format_first_only);
     };
-    for (const std::string& damaged : {std::string(), sound.substr(0, sound.size() / 2), edited("global", "globe"),
-                                       edited("player0", "player1"), edited("a100:r0;", "a99:"),
-                                       edited("a2:r1;r1;", "a2:r1;r999;"), edited("3=\"r", "3=\"t0:r")}) {
+    for (const std::string& damaged :
+         {std::string(), sound.substr(0, sound.size() / 2), edited("global", "globe"), edited("player0", "player1"),
+          edited("a100:r0;", "a99:"), edited("a2:r1;r1;", "a2:r1;r999;"), edited("3=\"r", "3=\"t0:r")}) {
         ASSERT_NE(damaged, sound);
         file() = damaged;
         SC_INI_W("d_continue", 3);
