@@ -22,6 +22,7 @@ struct SavedRun : Sparring {
     void kill_and_continue() {
         launch();
         skip_splash();
+        close_boxes();
         answer_box(box_yes);
     }
 
