@@ -50,9 +50,8 @@ public:
 
     std::array<double, 26> g_shop_save{};  ///< What one shop hands on to the next; shop/ knows the layout.
 
-    bool g_save_pause = false;           ///< A new floor is being saved, so the pause menu must wait.
-    bool g_load_status = false;          ///< A saved run is being loaded.
-    League g_battle_type = league_none;  ///< The league that is being asked about.
+    bool g_save_pause = false;   ///< A new floor is being saved, so the pause menu must wait.
+    bool g_load_status = false;  ///< A saved run is being loaded.
 };
 
 inline Game& game() { return static_cast<Game&>(world()); }

@@ -29,7 +29,6 @@ void net_db_line(Configuration& config, const Json& answer) {
 }
 
 void read_configuration(Configuration& config, const Json& answer) {
-    read_into(config.Notice, answer["notice"]);
     read_into(config.News, answer["news"]);
     read_into(config.g_KAVCODE, answer["kavcode"]);
     read_into(config.g_KAVCODE2, answer["kavcode2"]);

@@ -21,7 +21,6 @@ struct Configuration {
 
     bool netisok = false;  ///< A valid configuration has arrived: the game is online.
 
-    std::string Notice;
     std::string News;                    ///< The update notes.
     double g_KAVCODE = 0;                ///< The oldest version that the server accepts.
     double g_KAVCODE2 = 0;               ///< The newest version there is.

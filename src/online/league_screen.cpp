@@ -5,11 +5,10 @@
 #include "frame/app.h"
 #include "frame/depths.h"
 #include "frame/easing.h"
-#include "frame/effects/particles.h"
 #include "frame/effects/spawners.h"
 #include "frame/notice.h"
-#include "frame/slots.h"
 #include "frame/sound.h"
+#include "hub/theatre/purse.h"
 #include "online/ads.h"
 #include "online/league_texts.h"
 #include "online/net.h"
@@ -31,18 +30,10 @@ League league_of(Mode mode) {
     return mode == mode_speed ? league_speed : mode == mode_arcade ? league_arcade : league_normal;
 }
 
-Vec2 pointer_in_room() { return set_s_xy(input().pointer().at); }
-
 void take_a_break() {
     if (app().get_high_ad > 0) return;
     show_unrewarded_ad("排行榜", ad_break);
     app().get_high_ad = break_interval;
-}
-
-void NoStarTips() {
-    SC_Sound(Sound::ui_refuse, 1.3);
-    effect_rising_smoke(pointer_in_room(), CueSize::medium, colours::grey);
-    s_call_info(info_message, "星星不足");
 }
 
 /// Empty while either time is unknown.
@@ -130,9 +121,9 @@ void ui_high::join() {
         s_call_info(info_message, "请返回主页进行报名");
         return;
     }
-    if (get_v2s(slot_star) < BattleCost(type)) return NoStarTips();
+    if (!can_afford(BattleCost(type))) return;
 
-    ef_create_cost(pointer_in_room());
+    ef_create_cost(set_s_xy(input().pointer().at));
     net_battle_join(type);
     open_tab(type);
 }
