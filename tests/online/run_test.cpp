@@ -131,6 +131,7 @@ TEST_F(Runs, AnAdvertisementDoublesTheStarsHoweverOftenItReports) {
     report_ad("code: 8");
     report_ad("8");
     EXPECT_EQ(stars(), before + 2 * earned);
+    close_boxes();
     EXPECT_TRUE(tick_until([&] { return run().pp == system::phase_title; }));
 }
 
