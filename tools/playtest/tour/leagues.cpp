@@ -70,7 +70,7 @@ const Scene offline("offline", [](Tour& tour) {
     tour.tick(opening_ticks);
     tour.snap("offline_question");
     tour.answer_box(Tour::box_no);
-    tour.tick(4);
+    tour.tick(193);  // The title has faded in, and the banner is at its brightest.
     tour.snap("offline_banner");
 });
 
