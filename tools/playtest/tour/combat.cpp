@@ -16,6 +16,11 @@ namespace {
 /// A fight that neither side can lose while the pictures are taken.
 void start_endless_fight(Tour& tour) {
     tour.start_run();
+    for (const int floor : {2, 3}) {  // Past the hint on the controls, and back on the left.
+        tour.foe().hp = 0;
+        tour.tick_until([&] { return current_floor() == floor; });
+        tour.await_fight();
+    }
     tour.foe().hp = tour.foe().hpmax = 1e6;
     set_v2s(slot_hp, 999);
 }
@@ -42,7 +47,7 @@ ef_circle& ring(RingKind kind, Vec2 at, double size, Colour colour = colours::wh
 const Scene hits("combat_hits", [](Tour& tour) {
     start_endless_fight(tour);
     shoot_head(tour);
-    tour.tick(7);
+    tour.tick(4);
     tour.snap("combat_head_hit");
 
     tour.tick(60);
