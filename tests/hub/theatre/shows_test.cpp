@@ -69,15 +69,20 @@ TEST_F(Theatre, TooFewStarsBuyNothing) {
     EXPECT_EQ(hub().shows.starting, show_none);
 }
 
-class EveryShow : public Theatre, public testing::WithParamInterface<Show> {};
+/// A hundred seeded shows of each kind, in seasons that can be run side by side.
+class EveryShow : public Theatre, public testing::WithParamInterface<std::tuple<Show, int>> {
+public:
+    static constexpr int season = 10;
+};
 
 TEST_P(EveryShow, EndsByItselfWithItsCastOnStageAndPaysOnce) {
     enter(0);
-    const int boxes_for_a_win = GetParam() == show_training ? 2 : 1;
-    for (int seed = 1; seed <= 100; ++seed) {
+    const auto [show, first_seed] = GetParam();
+    const int boxes_for_a_win = show == show_training ? 2 : 1;
+    for (int seed = first_seed; seed < first_seed + season; ++seed) {
         SCOPED_TRACE(seed);
         world().random = Random(seed);
-        hub().shows.book(GetParam());
+        hub().shows.book(show);
         tick_until([] { return hub().shows.fighting(); });
 
         ASSERT_TRUE(
@@ -91,7 +96,21 @@ TEST_P(EveryShow, EndsByItselfWithItsCastOnStageAndPaysOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Theatre, EveryShow, testing::Values(show_gun, show_outfit, show_training));
+INSTANTIATE_TEST_SUITE_P(Theatre, EveryShow,
+                         testing::Combine(testing::Values(show_gun, show_outfit, show_training),
+                                          testing::Range(1, 101, EveryShow::season)));
+
+TEST_F(Theatre, StandInsTrainWhenTheWholeCollectionIsAtTheTop) {
+    enter(100);
+    for (int id = 1; id <= gun_count; ++id) s_set_db_gun(id, top_collection_level);
+    for (int id = 1; id <= outfit_count; ++id) s_set_db_outfits(id, top_collection_level);
+    const int before = collection_total();
+    start_show(HubButton::training);
+    EXPECT_EQ(puppets().size(), 5);
+    EXPECT_TRUE(watch_to_the_end());
+    EXPECT_EQ(count<ui_info>(), 1);
+    EXPECT_EQ(collection_total(), before);
+}
 
 TEST_F(Theatre, AFightThatNobodyCanWinIsCalledOffAndStillPays) {
     enter(100);
