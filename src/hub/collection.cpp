@@ -29,6 +29,8 @@ constexpr auto random_gifts = std::to_array<Gift>({
 });
 // clang-format on
 
+bool concerns_a_gun(CollectionChange change) { return change == collect_new_gun || change == collect_gun_up; }
+
 std::string level_text(int old_level, int new_level, std::string_view what_rises) {
     if (old_level == not_owned) return fmt::format("+{}", new_level);
     return fmt::format("+{} -> +{}\n{}", old_level, new_level, what_rises);
@@ -62,7 +64,7 @@ void s_db_initial() {
 
 void s_star_notice(CollectionChange change, int id, int old_level, int new_level) {
     const bool is_new = change == collect_new_gun || change == collect_new_outfit;
-    const bool is_gun = change == collect_new_gun || change == collect_gun_up;
+    const bool is_gun = concerns_a_gun(change);
 
     ui_info& box = s_call_info(is_new ? info_new_item : info_level_up, "");
     box.sp_id = id;
@@ -74,6 +76,17 @@ void s_star_notice(CollectionChange change, int id, int old_level, int new_level
     const Tier tier = is_gun ? gun_tier(id) : get_out_rank(id);
     box.sp_rank = tier_letter(tier);
     box.sp_rank_c = tier_colour(tier);
+}
+
+void grant_levels(CollectionChange change, int id, int levels) {
+    const bool is_gun = concerns_a_gun(change);
+    if (!within(id, 1, is_gun ? gun_count : outfit_count) || levels <= 0) return;
+
+    const std::string_view prefix = is_gun ? gun_prefix : outfit_prefix;
+    const int old_level = stored_level(prefix, id);
+    const int new_level = std::min(old_level + levels, top_collection_level);
+    SC_INI_W(numbered_key(prefix, id), new_level);
+    s_star_notice(change, id, old_level, new_level);
 }
 
 }  // namespace td

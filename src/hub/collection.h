@@ -24,5 +24,8 @@ void s_db_initial();
 enum CollectionChange : int { collect_new_gun = 1, collect_new_outfit, collect_gun_up, collect_outfit_up };
 /// Opens the prize box for a change.
 void s_star_notice(CollectionChange change, int id, int old_level, int new_level);
+/// Raises a gun or a set from the level that is stored now, no further than the top, and opens the prize box. The first
+/// level of one that isn't owned yet brings it into the collection. An id that doesn't exist is ignored.
+void grant_levels(CollectionChange change, int id, int levels);
 
 }  // namespace td

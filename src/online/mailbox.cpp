@@ -13,25 +13,6 @@ constexpr std::size_t most_mails = 100;
 
 enum GiftKind { gift_stars = 1, gift_gun, gift_outfit };
 
-/// The guns or the outfit sets of the collection.
-struct Shelf {
-    int last_id;
-    CollectionChange notice;
-    int (*level)(int id);
-    void (*set_level)(int id, int level);
-};
-
-constexpr Shelf guns{gun_count, collect_gun_up, s_get_db_gun, s_set_db_gun};
-constexpr Shelf outfits{outfit_count, collect_outfit_up, s_get_db_outfits, s_set_db_outfits};
-
-void grant_levels(const Shelf& shelf, int id, int levels) {
-    if (!within(id, 1, shelf.last_id) || levels <= 0) return;
-    const int before = shelf.level(id);
-    const int after = std::min(before + levels, top_collection_level);
-    s_star_notice(shelf.notice, id, before, after);
-    shelf.set_level(id, after);
-}
-
 /// A mail on its way to the player. The server hands it out only once, so it waits, through any change of room, until
 /// the theatre is open; then it shows its message and grants its gift.
 class net_item final : public Instance {
@@ -54,8 +35,8 @@ private:
         const auto [kind, first, second] = get_item;
         switch (kind) {
             case gift_stars: return change_stars(std::max(first, 0));
-            case gift_gun: return grant_levels(guns, first, second);
-            case gift_outfit: return grant_levels(outfits, first, second);
+            case gift_gun: return grant_levels(collect_gun_up, first, second);
+            case gift_outfit: return grant_levels(collect_outfit_up, first, second);
             default: return;
         }
     }

@@ -83,13 +83,13 @@ std::string_view get_hero_ability_de(std::string_view label) { return kind_label
 std::string get_hero_ablity_info(int hero_id) {
     std::string lines;
     for (int slot = 0; slot < abilities_per_hero; ++slot) {
-        lines += ability_numbered(abilities_per_hero * hero_id + slot).kind.description;
+        lines += get_hero_ability_de(get_hero_ability_name(abilities_per_hero * hero_id + slot));
         lines += '\n';
     }
     return lines;
 }
 
-int s_get_ability(int ability) { return std::clamp(whole(SC_INI_R(key_of(ability), 0)), 0, top_ability_level); }
+int s_get_ability(int ability) { return stored_int(key_of(ability), 0, 0, top_ability_level); }
 void s_set_ability(int ability, int level) { SC_INI_W(key_of(ability), level); }
 
 double s_getAbilityValue(int ability, int level) {

@@ -33,8 +33,7 @@ int level_of(const Levels& levels, int id) { return within(id, 0, levels.size() 
 LevelBonuses level_bonuses(const system& run) {
     const player* const hero = find<player>();
     if (hero == nullptr) return {run.out_lv, {std::max(run.gun_lv, 0), std::max(run.gun_lv2, 0)}};
-    return {level_of(hero->db_out, run.out1) / 2 + level_of(hero->db_out, run.out2) / 2,
-            {level_of(hero->db_gun, run.gun1), level_of(hero->db_gun, run.gun2)}};
+    return {hero->outfit_block(), {level_of(hero->db_gun, run.gun1), level_of(hero->db_gun, run.gun2)}};
 }
 
 ItemCounts carried_items() {
@@ -86,11 +85,11 @@ void ui_bag::run_timers() {
 }
 
 void ui_bag::step() {
-    const bool on_top = !closing_ && !exists<par_info>() && !exists<ui_info>();
+    const bool on_top = !closing() && !exists<par_info>() && !exists<ui_info>();
     if (on_top && input().back_pressed) close();
 
-    alpha = closing_ ? SC_V_TO(alpha, 0, 0.06) : SC_V_TO(alpha, 1, 0.05);
-    if (closing_ && alpha == 0) return destroy();
+    alpha = closing() ? SC_V_TO(alpha, 0, 0.06) : SC_V_TO(alpha, 1, 0.05);
+    if (closing() && alpha == 0) return destroy();
 
     const bool listening = on_top && alpha == 1;
     bubbles_.step(listening);
@@ -119,7 +118,7 @@ void ui_bag::click(Button button) {
 
 void ui_bag::close() {
     SC_Sound(Sound::ui_back, 0.6);
-    closing_ = true;
+    pp = State::closing;
 }
 
 void ui_bag::draw(Canvas& canvas) {
@@ -137,7 +136,7 @@ void ui_bag::draw(Canvas& canvas) {
     }
     canvas.sprite(Pic::spr_ui_btn, buttons_.at(btn_close) + Vec2{0, 8 * std::sin(4 * atime) - 4},
                   {.frame = face_close, .scale = buttons_.scale(btn_close), .alpha = shown});
-    bubbles_.draw(canvas, closing_ ? 3 * alpha - 2 : 1);
+    bubbles_.draw(canvas, closing() ? 3 * alpha - 2 : 1);
 }
 
 void ui_bag::draw_rings(Canvas& canvas, double shown) const {

@@ -24,6 +24,7 @@ public:
     void draw(Canvas& canvas) override;
 
 private:
+    enum class State { showing, closing };
     enum Button : int { btn_close, btn_figure, btn_first_gun, btn_second_gun };
 
     struct CarriedGun {
@@ -32,6 +33,7 @@ private:
         double critical = 0;
     };
 
+    bool closing() const { return pp == State::closing; }
     bool wears_a_set() const { return out1 == out2 && out1 > 0; }
     void read_loadout();
     void click(Button button);
@@ -52,7 +54,7 @@ private:
     Buttons buttons_;
     TreasureBubbles bubbles_;
     Timer bubble_timer_;
-    bool closing_ = false;
+    State pp = State::showing;
     double atime = 0;   ///< The clock of all idle motion.
     double angle = 0;   ///< Of the rings behind the treasures.
     double waves_ = 0;  ///< The figure's captions come in from 0 to 1, and the guns from 0.5 to 1.5.

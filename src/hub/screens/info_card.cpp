@@ -84,29 +84,27 @@ void ui_3dinfo::write_panels(std::string_view name, std::string_view rules, std:
 
 void ui_3dinfo::step() {
     listen();
-    alpha = SC_V_TO(alpha, closing_ ? 0 : 1, 0.1);
-    if (closing_ && alpha == 0) return destroy();
+    alpha = SC_V_TO(alpha, closing() ? 0 : 1, 0.1);
+    if (closing() && alpha == 0) return destroy();
 
     anitime += 0.1;
     const bool has_tilt_sensor = input().tilt != Vec2{};
     has_tilt_sensor ? follow_tilt() : follow_pointer();
-    for (ui_bg_star& star : stars_) closing_ ? star.fade_out() : star.drift(turn_);
+    for (ui_bg_star& star : stars_) closing() ? star.fade_out() : star.drift(turn_);
 }
 
 void ui_3dinfo::listen() {
     press = press || input().pointer().pressed;
-    if (input().back_pressed || (press && input().pointer().released)) closing_ = true;
+    if (input().back_pressed || (press && input().pointer().released)) pp = State::closing;
 }
 
 void ui_3dinfo::follow_pointer() {
-    const Vec2 off_centre = input().pointer().at - screen_centre;
-    lean_ = {SC_VS_TO(lean_.x, off_centre.x), SC_VS_TO(lean_.y, off_centre.y)};
+    lean_ = SC_VS_TO(lean_, input().pointer().at - screen_centre);
     turn_ = {std::clamp(lean_.x / screen_centre.x, -1.0, 1.0), std::clamp(lean_.y / screen_centre.y, -1.0, 1.0)};
 }
 
 void ui_3dinfo::follow_tilt() {
-    lean_ = {SC_VS_TO(lean_.x, 100 * tilt_x.follow(input().tilt.x)),
-             SC_VS_TO(lean_.y, 100 * tilt_y.follow(input().tilt.y))};
+    lean_ = SC_VS_TO(lean_, Vec2{tilt_x.follow(input().tilt.x), tilt_y.follow(input().tilt.y)} * 100);
     turn_ = {std::clamp(lean_.x / 20, -1.0, 1.0), std::clamp(lean_.y / 100, -1.0, 1.0)};
 }
 

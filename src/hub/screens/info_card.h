@@ -26,6 +26,10 @@ public:
     void draw(Canvas& canvas) override;
 
 private:
+    enum class State { showing, closing };
+
+    bool closing() const { return pp == State::closing; }
+
     void present_outfit();
     void present_boss();
     void present_item();
@@ -56,7 +60,7 @@ private:
 
     double anitime = 0;
     bool press = false;  ///< The pointer went down on the card, rather than on what opened it.
-    bool closing_ = false;
+    State pp = State::showing;
 };
 
 // Each opens its card over everything, without a sound.

@@ -26,7 +26,7 @@ int AdOffer::seconds_left() const {
     return whole(round_up(std::max(0.0, ad_time_max - std::abs(now() - SC_INI_R(time_key, 0)))));
 }
 
-void AdOffer::propose(const sys_level& hub) const {
+void AdOffer::create_iap(const sys_level& hub) const {
     if (SC_INI_R(count_key, 0) >= ad_offers_per_day) {
         s_call_info(info_message, "今日次数已满");
     } else if (seconds_left() == 0) {
@@ -48,7 +48,7 @@ void draw_gift_button(Canvas& canvas, const Look& look) {
 
 void OfferPoster::tap(Vec2 pressed_at, Vec2 released_at, const sys_level& hub) {
     if (!ad_isopen() || !poster_window.contains(pressed_at) || !poster_window.contains(released_at)) return;
-    if (distance(released_at, poster_gift) < poster_gift_reach) return free_stars_offer.propose(hub);
+    if (distance(released_at, poster_gift) < poster_gift_reach) return free_stars_offer.create_iap(hub);
     slide_timer_.set(2);
 }
 

@@ -27,7 +27,7 @@ struct AdOffer {
     /// By the device's clock, so the pause runs on while the theatre is closed.
     int seconds_left() const;
     /// Asks whether to watch. During the pause nothing happens.
-    void propose(const sys_level& hub) const;
+    void create_iap(const sys_level& hub) const;
     void watch() const;
 };
 

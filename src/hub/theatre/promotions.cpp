@@ -5,8 +5,9 @@
 #include "assets/pictures.h"
 #include "frame/palette.h"
 #include "frame/texts/texts.h"
-#include "hub/collection.h"
+#include "hub/screens/captions.h"
 #include "online/net.h"
+#include "run/catalogue.h"
 #include "runtime/canvas.h"
 
 namespace td {
@@ -72,8 +73,8 @@ void Promotions::draw_promoted(Canvas& canvas) const {
         canvas.sprite(outfit_head(ac_outup), {360, 990}, {.scale = 0.38});
         draw_column(canvas, 545, fmt::format("[{}]<{}>", ac_outup, s_get_str(txt_name_sp, ac_outup)),
                     get_out_rank(ac_outup),
-                    fmt::format("头:{}\n衣:{}\n套:{}", s_get_str(txt_head_sp, ac_outup),
-                                s_get_str(txt_body_sp, ac_outup), s_get_str(txt_extra_sp, ac_outup)));
+                    fmt::format("{}\n{}\n套:{}", head_bonus_line(ac_outup), body_bonus_line(ac_outup),
+                                s_get_str(txt_extra_sp, ac_outup)));
     }
     if (ac_gunup > 0) {
         canvas.sprite(s_getgun(ac_gunup), {350, 1000}, {.scale = 0.28, .angle = -90});

@@ -34,10 +34,7 @@ void pay(double price) {
     change_stars(-price);
 }
 
-void pay_at_pointer(double price) {
-    pay(price);
-    ef_create_cost(set_s_xy(input().pointer().at));
-}
+void show_spending() { ef_create_cost(set_s_xy(input().pointer().at)); }
 
 void draw_price(Canvas& canvas, Vec2 at, double price, const Look& look) {
     constexpr double text_scale = 0.62;

@@ -11,8 +11,8 @@ struct Look;
 bool can_afford(double price);
 /// Takes a price off the balance, to the sound of the till.
 void pay(double price);
-/// As `pay`, with stars flying from the counter to the pointer.
-void pay_at_pointer(double price);
+/// Sends stars flying from the counter to the pointer.
+void show_spending();
 
 /// A turning star and "X" with a price, centred on a point.
 void draw_price(Canvas& canvas, Vec2 at, double price, const Look& look);

@@ -48,31 +48,17 @@ Winner choose_winner(const std::vector<const phy_item*>& puppets, int bonus) {
     return {gun, puppet.bodyn, (skipped ? random_int(2, 5) : bonus) + puppet.kill};
 }
 
-/// One half of the collection. Levels are read as they are granted, since the mailbox may have raised one meanwhile.
-struct Records {
-    int (*level_of)(int id);
-    void (*store)(int id, int level);
-    CollectionChange newly_owned;
-    CollectionChange raised;
-
-    void grant(int id, int levels) const {
-        const int old_level = level_of(id);
-        const int new_level = std::min(old_level + levels, top_collection_level);
-        store(id, new_level);
-        s_star_notice(old_level == not_owned ? newly_owned : raised, id, old_level, new_level);
-    }
-};
-
-constexpr Records guns{s_get_db_gun, s_set_db_gun, collect_new_gun, collect_gun_up};
-constexpr Records outfits{s_get_db_outfits, s_set_db_outfits, collect_new_outfit, collect_outfit_up};
-
 void grant_prize(Show show, const Winner& winner, int boost) {
-    if (show == show_gun) return guns.grant(winner.gun, 1);
-    if (show == show_outfit) return outfits.grant(winner.outfit, 1);
-
-    const auto roll_gain = [&] { return random_int(1, std::max(1, winner.points)) + boost; };
-    guns.grant(winner.gun, roll_gain());
-    if (winner.outfit > 0) outfits.grant(winner.outfit, roll_gain());
+    if (show == show_gun) {
+        grant_levels(s_get_db_gun(winner.gun) == not_owned ? collect_new_gun : collect_gun_up, winner.gun, 1);
+    } else if (show == show_outfit) {
+        const bool is_new = s_get_db_outfits(winner.outfit) == not_owned;
+        grant_levels(is_new ? collect_new_outfit : collect_outfit_up, winner.outfit, 1);
+    } else {
+        const auto roll_gain = [&] { return random_int(1, std::max(1, winner.points)) + boost; };
+        grant_levels(collect_gun_up, winner.gun, roll_gain());
+        if (winner.outfit > 0) grant_levels(collect_outfit_up, winner.outfit, roll_gain());
+    }
 }
 
 }  // namespace

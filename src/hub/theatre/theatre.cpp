@@ -85,7 +85,7 @@ void sys_level::step() {
     poster_.tick();
     counter_.tick();
     curtain.tick(shows.changing_scene());
-    if (leaving_) return fade_out();
+    if (pp == State::leaving) return fade_out();
 
     alpha = SC_V_TO(alpha, 1, 0.05);
     read_controls();
@@ -122,7 +122,7 @@ void sys_level::fade_out() {
 }
 
 bool sys_level::takes_input() const {
-    return at_least(alpha, 1) && !leaving_ && !exists<par_ui>() && !exists<par_info>() && !desk_.taping();
+    return at_least(alpha, 1) && pp == State::open && !exists<par_ui>() && !exists<par_info>() && !desk_.taping();
 }
 
 /// A button that isn't on offer takes no press, and so hides nothing that lies under it.
@@ -185,7 +185,7 @@ void sys_level::hub_button(HubButton button) {
         case manual: create<obj_ui_guide>(); break;
         case news: show_update_notes(); break;
         case skip: buy_skip(); break;
-        case gift: free_show_offer.propose(*this); break;
+        case gift: free_show_offer.create_iap(*this); break;
         case previous_hero: hero_floor.browse(-1); break;
         case next_hero: hero_floor.browse(1); break;
         case choose_hero: hero_floor.choose_or_unlock(*this); break;
@@ -220,7 +220,8 @@ void sys_level::buy_show(Show show) {
             .answers_to(*this, callback_for(show));
         return;
     }
-    pay_at_pointer(show_price);
+    pay(show_price);
+    show_spending();
     shows.book(show);
     talvio_talk(300, show == show_training ? "训练开始！冠军升的级数 =\n1～(击倒数+顶部加成)\n再加上限时训练提升！"
                                            : "好戏开场啦！谁站到最后，\n谁的宝贝就归你！");
@@ -228,7 +229,8 @@ void sys_level::buy_show(Show show) {
 
 void sys_level::buy_skip() {
     if (!can_afford(skip_price)) return;
-    pay_at_pointer(skip_price);
+    change_stars(-skip_price);
+    show_spending();
     shows.skip();
 }
 
@@ -249,7 +251,7 @@ void sys_level::ask_to_leave() {
 }
 
 void sys_level::leave() {
-    leaving_ = true;
+    pp = State::leaving;
     SC_Sound(Sound::ui_back, 1.1);
 }
 

@@ -44,6 +44,8 @@ public:
     void draw(Canvas& canvas) override;
 
 private:
+    enum class State { open, leaving };
+
     void read_config();
     void show_update_notes_once();
     void fade_out();
@@ -73,7 +75,7 @@ private:
     Timer config_timer_;
     Timer sky_star_timer_;
 
-    bool leaving_ = false;
+    State pp = State::open;
     bool notice_ok = false;      ///< The server has been heard from, so the update notes are at hand.
     bool show_phy = false;       ///< The stage's bodies are outlined.
     MusicState bbgm = bgm_shop;  ///< The music that the player chose.

@@ -23,7 +23,6 @@ enum class HubButton {
 // clang-format on
 
 inline constexpr int hub_button_count = static_cast<int>(HubButton::item_switch) + 1;
-inline constexpr int blank_button_frame = 11;  ///< Of `Pic::spr_ui_btn`.
 
 constexpr HubButton raise_button(int slot) {
     return static_cast<HubButton>(static_cast<int>(HubButton::raise_0) + slot);

@@ -1,25 +1,10 @@
 #include "assets/pictures.h"
+#include "hub/screens/wallpaper.h"
 #include "hub/theatre/stage/bodies.h"
 #include "hub/theatre/theatre.h"
 #include "runtime/canvas.h"
 
 namespace td {
-namespace {
-
-/// The starry wallpaper that the theatre fades in from, and out to.
-void draw_veil(Canvas& canvas, double opacity) {
-    const auto screen = canvas.on_screen();
-    canvas.rectangle(screen_box, {.colour = colours::ink, .alpha = opacity});
-    const double pitch = info(Pic::theatre_tile).width;
-    const double drift = -20 * opacity;
-    for (double top = drift; top < screen_height; top += pitch) {
-        for (double left = drift; left < screen_width; left += pitch) {
-            canvas.sprite(Pic::theatre_tile, {left, top}, {.tint = colours::grey, .alpha = 0.2 * opacity});
-        }
-    }
-}
-
-}  // namespace
 
 void sys_level::draw(Canvas& canvas) {
     if (stage_in_view()) draw_stage_front(canvas);
@@ -30,7 +15,10 @@ void sys_level::draw(Canvas& canvas) {
     stops.draw_arrows(canvas, look());
     counter_.draw(canvas, look());
     if (show_phy) draw_physics_overlay(canvas);
-    if (below(alpha, 1)) draw_veil(canvas, 1 - alpha);
+    if (below(alpha, 1)) {
+        const auto screen = canvas.on_screen();
+        draw_night_wallpaper(canvas, 1 - alpha);
+    }
 }
 
 void sys_level::draw_stage_front(Canvas& canvas) {

@@ -105,8 +105,8 @@ TEST_F(Bag, WithAHeroEachPieceAddsHalfItsOwnLevelToTheBlockChance) {
     player& present = create<player>();
     present.db_out[outfit::nurse] = 7;
     present.db_out[outfit::veteran] = 11;
-    run().out1 = outfit::nurse;
-    run().out2 = outfit::veteran;
+    present.body_id = outfit::nurse;
+    present.head_id = outfit::veteran;
     run().p_block = 5;
     create<ui_bag>();
     present.destroy();

@@ -116,6 +116,16 @@ TEST_F(Theatre, AHeroIsUnlockedForItsPriceAndChosenWithASecondTap) {
     EXPECT_EQ(SC_INI_R("g_hero", 0), hero_shades);
 }
 
+TEST_F(Theatre, AHeroThatWasOnlyLentForAnArcadeRunCanStillBeUnlocked) {
+    enter(0);
+    game().g_hero = hero_shades;
+    go_to_game_room();
+    tick(90);
+    EXPECT_FALSE(shows("出战"));
+    click(HubButton::next_hero);
+    EXPECT_TRUE(shows("解锁"));
+}
+
 TEST_F(Theatre, TheLastAbilityLevelEarnsTheSignatureItemWhichStartsSwitchedOff) {
     for (const char* key : {"a_atk", "a_num", "a_coin"}) store(key, 20);
     store("a_hp", 19);

@@ -48,8 +48,9 @@ void draw_hanging_puppet(Canvas& canvas, Vec2 neck, const Look& look) {
 
 void HeroFloor::open() {
     SC_INI_W(numbered_key("hero_islock", hero_cube), 0);
-    const int chosen = whole(SC_INI_R("g_hero", hero_cube));
-    hero.rest_hero_spr(within(chosen, 0, hero_max - 1) ? chosen : hero_cube);
+    // An arcade run may have left the league's hero there.
+    game().g_hero = stored_int("g_hero", hero_cube, 0, hero_max - 1);
+    hero.rest_hero_spr(game().g_hero);
 }
 
 void HeroFloor::browse(int step) {

@@ -105,7 +105,7 @@ void obj_talvio::walk_to_corner(double ground) {
 }
 
 void obj_talvio::glide_to(Vec2 spot) {
-    move_to({SC_VS_TO(x, spot.x), SC_VS_TO(y, spot.y)});
+    move_to(SC_VS_TO(position(), spot));
     hop_ = SC_V_TO(hop_, 0, 1);
     fall_speed_ = 0;
 }

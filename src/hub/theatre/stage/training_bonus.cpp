@@ -29,7 +29,7 @@ void TrainingBonus::draw(Canvas& canvas, const Look& look) {
 
     const double glow = 1.4 + 0.25 * std::min(addpoint, 8) + 0.1 * std::sin(6 * look.atime);
     canvas.sprite(Pic::glow, badge, {.scale = glow, .tint = colour, .blend = Blend::additive});
-    canvas.sprite(Pic::spr_ui_btn, badge, {.frame = blank_button_frame, .scale = 0.7});
+    canvas.sprite(Pic::spr_ui_btn, badge, {.frame = face_blank, .scale = 0.7});
     canvas.text(number_text(addpoint), badge, {.font = Font::font, .scale = 0.8, .colour = colour});
 }
 
