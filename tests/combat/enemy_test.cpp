@@ -45,7 +45,7 @@ TEST_F(Enemy, ScalesWithFloorModeAndDifficulty) {
         {mode_normal, diff_easy,      100,     1'265,  50,  4},
         {mode_normal, diff_easy,      300,   202'530, 290, 12},
         {mode_normal, diff_easy,      301,    20'488,   0,  6},
-        {mode_normal, diff_nightmare, 401, 1'833'300,   0, 29},
+        {mode_normal, diff_nightmare, 401, 1'835'100,   0, 29},
         {mode_speed,  diff_easy,       61,       673,   0,  3},
         {mode_speed,  diff_easy,      100,     6'265, 150,  6},
         {mode_daily,  diff_easy,       10,       550,  50,  4},

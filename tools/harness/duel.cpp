@@ -1,5 +1,6 @@
 #include "harness/duel.h"
 
+#include "combat/companions/ring.h"
 #include "harness/places.h"
 #include "run/loadout/items.h"
 #include "run/loadout/loadout.h"
@@ -30,6 +31,9 @@ void Duel::await_fight() {
 void Duel::skip_to_floor(int floor, int boss_id) {
     if (boss_id != 0) run().bossline[floor / 5] = boss_id;
     destroy_all<enemy>();
+    for (ef_circle& ring : all<ef_circle>()) {
+        if (ring.myid.assigned() && !ring.myid) ring.destroy();
+    }
     set_v2s(slot_floor, floor - 1);
     hero().create_enemy();
     await_fight();

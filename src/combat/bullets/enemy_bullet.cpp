@@ -19,6 +19,7 @@ namespace td {
 namespace {
 
 constexpr double top_of_room = -400;
+constexpr Colour pale_rim{255, 240, 220};
 
 double attack_for_floor() {
     const int floor = current_floor();
@@ -56,7 +57,6 @@ ob_bu2& fire_bu_e(Vec2 at, double heading) {
     auto& bullet = create<ob_bu2>(at);
     bullet.direction = heading;
     bullet.rsp = 10;
-    bullet.pp = true;
     return bullet;
 }
 
@@ -78,12 +78,11 @@ void ob_bu2::run_timers() {
 /// Waits a tick, so that it acts on whatever speed the bullet's maker has given it.
 void ob_bu2::settle() {
     if (const enemy* const foe = find<enemy>()) foe->on_bullet_ready(*this);
-    pp = true;
     rsp *= speed_factor();
 }
 
 void ob_bu2::step() {
-    if (pp && has_left_room()) return destroy();
+    if (has_left_room()) return destroy();
     if (game().g_guide == tut_jump) teach_jumping();
     velocity = {};
     y += anchor_.catch_up();
@@ -224,21 +223,32 @@ void ob_bu2::aim_at_hero() {
 void ob_bu2::draw(Canvas& canvas) {
     if (type == ebu_sun) return canvas.sprite(sprite, position(), {.scale = xscale + 0.1 * std::sin(atime / 4.0)});
     if ((type == ebu_pillar_up || type == ebu_pillar_down) && atime2 > 0 && !launched_) draw_warning(canvas);
+    sprite == s_gun_type(look_giant) ? draw_as_flame(canvas) : draw_on_badge(canvas);
+}
 
-    // The flame's picture points up, the others' to the right.
-    rotation = sprite == s_gun_type(look_giant) ? direction + 90 : direction;
-    draw_halo(canvas);
+/// Both sides fire the same pictures, and the walls take every hue: a red disc with a pale rim marks these as the ones
+/// to dodge.
+void ob_bu2::draw_on_badge(Canvas& canvas) {
+    constexpr Colour danger{255, 45, 70};
+    const double radius = width() / 2 + 4;
+    canvas.sprite(Pic::glow, position(), {.scale = (2 * radius + 40) / info(Pic::glow).width, .tint = danger});
+    canvas.circle(position(), radius + 2, {.colour = pale_rim});
+    canvas.circle(position(), radius, {.colour = danger});
+    rotation = direction;
     Instance::draw(canvas);
 }
 
-/// Both sides fire the same pictures, and the walls take every hue: a hot rim marks these as the ones to dodge.
-void ob_bu2::draw_halo(Canvas& canvas) const {
-    constexpr double rim = 8;
-    const double size = width();
-    canvas.sprite(Pic::glow, position(),
-                  {.scale = (1.4 * size + 36) / info(Pic::glow).width, .tint = col_pink, .alpha = 0.9});
-    canvas.sprite(sprite, position(),
-                  {.frame = whole(frame), .scale = xscale * (size + rim) / size, .angle = rotation, .tint = col_pink});
+/// A giant's flames are dark, so each gets a pale rim and a bright heart.
+void ob_bu2::draw_as_flame(Canvas& canvas) {
+    rotation = direction + 90;  // The picture points up.
+    const auto layer = [&](double scale, Colour colour) {
+        canvas.sprite(sprite, position(), {.frame = whole(frame), .scale = scale, .angle = rotation, .tint = colour});
+    };
+    const Colour heart = tint == colours::blue ? col_sky : col_pink;
+    layer(xscale + 0.18, pale_rim);
+    layer(xscale, tint);
+    layer(0.65 * xscale, mix(tint, heart, 0.6));
+    layer(0.35 * xscale, mix(heart, colours::white, 0.5));
 }
 
 void ob_bu2::draw_warning(Canvas& canvas) const {

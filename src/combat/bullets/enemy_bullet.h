@@ -35,7 +35,6 @@ public:
     enum Toughness : int { cancellable, uncancellable, unswallowable };
 
     EnemyBulletKind type = ebu_plain;
-    bool pp = false;  ///< Live: it is removed once off screen.
     double atk = 1;
     double rsp = 0;      ///< Speed, in pixels a tick at full game speed.
     bool stype = false;  ///< A fragment that falls, with `rsp` as its vertical speed
@@ -74,7 +73,8 @@ private:
     void aim_at_hero();
 
     void draw_warning(Canvas& canvas) const;
-    void draw_halo(Canvas& canvas) const;
+    void draw_on_badge(Canvas& canvas);
+    void draw_as_flame(Canvas& canvas);
 
     Timer settling_;
     ScrollAnchor anchor_;
@@ -83,7 +83,7 @@ private:
     bool launched_ = false;  ///< A pillar or an aimed wave has begun its strike.
 };
 
-/// A live enemy bullet at the usual speed.
+/// An enemy bullet at the usual speed.
 ob_bu2& fire_bu_e(Vec2 at, double heading);
 
 }  // namespace td

@@ -70,7 +70,7 @@ void draw_coming_boss(Canvas& canvas, int floor, Vec2 neck, double alpha) {
     canvas.sprite(head, neck, {.scale = scale, .alpha = 2 * alpha});
     canvas.sprite(Pic::spr_ui_res, neck + Vec2{30, -8},
                   {.frame = s_get_boss_res(boss_id), .scale = 0.28, .alpha = alpha});
-    canvas.text(std::to_string(floor) + "\n层", neck + Vec2{-46, -22}, {.scale = 0.45, .alpha = alpha});
+    canvas.text(std::to_string(floor) + "\n层", neck + Vec2{-53, -22}, {.scale = 0.45, .alpha = alpha});
     canvas.text(s_get_str(txt_boss_sp, boss_id), neck + Vec2{0, 22}, {.scale = 0.52, .alpha = alpha, .fit = 114});
 }
 

@@ -7,6 +7,7 @@
 #include "frame/effects/particles.h"
 #include "frame/game.h"
 #include "frame/palette.h"
+#include "run/shooter.h"
 
 namespace td {
 namespace {
@@ -72,9 +73,9 @@ void enemy::enemy_draw_debuff(Canvas& canvas, Vec2 at) const {
 
 void enemy::draw_gun(Canvas& canvas, Vec2 at) {
     const Vec2 grip = at - polar(fire_ani * img_dir, shotangle) + Vec2{0, guny} + head_bob();
+    const Scale scale{Shooter::gun_scale * img_dir, Shooter::gun_scale};
     fire_ani = SC_VS_TO(fire_ani, 0);
-    canvas.sprite(sprg, grip,
-                  {.scale = {gun_scale * img_dir, gun_scale}, .angle = shotangle - img_dir * 90, .alpha = alpha});
+    canvas.sprite(sprg, grip, {.scale = scale, .angle = shotangle - img_dir * 90, .alpha = alpha});
 }
 
 void enemy::draw_bars(Canvas& canvas) {

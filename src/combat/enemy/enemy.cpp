@@ -34,7 +34,7 @@ void enemy::step() {
     give_way_to_push();
     if (pp == fighting && get_v2s(slot_hp) > 0) fight();
     if (pp == walking_in && alive()) walk_in();
-    if (big_boss) face_hero();
+    if (const player* const hero = find<player>(); hero != nullptr && big_boss) turn_toward(hero->x);
 }
 
 void enemy::report_to_boss_bar() {
@@ -77,10 +77,8 @@ void enemy::give_way_to_push() {
     dis = below(std::abs(dis), 1) ? 0 : SC_V_TO(dis, 0, game().GAME_SPEED);
 }
 
-void enemy::face_hero() {
-    const player* const hero = find<player>();
-    if (hero == nullptr) return;
-    const int facing = x > hero->x ? -1 : 1;
+void enemy::turn_toward(double column) {
+    const int facing = x > column ? -1 : 1;
     if (facing != img_dir) shotangle = -shotangle;  // The gun turns round with it.
     img_dir = facing;
 }

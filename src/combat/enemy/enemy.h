@@ -94,7 +94,6 @@ private:
     enum Soul : int { soul_none, soul_to_take, soul_taken };
     struct Barrage;
 
-    static constexpr double gun_scale = 0.25;
     static constexpr double usual_aim_error = 5;
     static constexpr int burst_shot = 0;  ///< The pattern of one plain bullet that costs no ammunition.
 
@@ -112,7 +111,7 @@ private:
     void report_to_boss_bar();
     void walk_in();
     void give_way_to_push();
-    void face_hero();
+    void turn_toward(double column);
     void fight();
     void charge_and_fire();
     void count_down_statuses();

@@ -87,7 +87,7 @@ double heading_to_hero(Vec2 from) {
 
 }  // namespace
 
-Vec2 enemy::muzzle() const { return gun_mount() + polar(info(sprg).origin.y * gun_scale, angle); }
+Vec2 enemy::muzzle() const { return gun_mount() + polar(info(sprg).origin.y * Shooter::gun_scale, angle); }
 
 void enemy::point_gun(double heading) {
     angle = heading;
@@ -210,6 +210,6 @@ void enemy::disarm() {
     enemy_gun_setup();
 }
 
-void enemy::fling_gun() const { c_ef_gun(gun_mount(), shotangle, gun_scale, sprg); }
+void enemy::fling_gun() const { c_ef_gun(gun_mount(), shotangle, Shooter::gun_scale, sprg); }
 
 }  // namespace td

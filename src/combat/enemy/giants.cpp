@@ -96,7 +96,7 @@ void enemy::hold_station(const Barrage& barrage, double& timer) {
 void enemy::return_to_ledge(const Barrage& barrage, double& timer) {
     const Vec2 stance{barrage_from_right ? player::location_x : screen_width - player::location_x, local_y};
     move_to(SC_VS_TO(position(), stance));
-    face_hero();
+    turn_toward(screen_centre.x);
     if (distance(position(), stance) >= 10) return;
     move_to(stance);
     timer = barrage.rest;

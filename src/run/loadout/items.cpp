@@ -68,6 +68,7 @@ void s_out_item(Vec2 at, int item_id, double floor_line) {
     drop.sprite = item_picture(item_id);
     drop.set_scale(0.5);
     drop.rvsp = 0;
+    --drop.depth;  // In front of the coins that fall with it.
 }
 
 Tier s_item_rewards() {
