@@ -4,6 +4,7 @@
 
 #include "frame/depths.h"
 #include "hub/heroes/abilities.h"
+#include "hub/theatre/theatre.h"
 #include "run/controller.h"
 #include "run/hero/player.h"
 #include "runtime/canvas.h"
@@ -85,8 +86,9 @@ void net::draw(Canvas& canvas) {
     const double blink = 0.5 * std::sin(atime) + 0.5;
 
     const auto screen = canvas.on_screen();
-    canvas.rectangle({260, -20, 460, 70}, {.colour = colours::dark_grey, .alpha = blink, .corner = 16});
-    canvas.text("离线游玩中\n部分功能受限", {360, 34}, {.font = Font::t_font, .scale = 1.2, .alpha = blink});
+    const double middle = exists<sys_level>() ? 228 : screen_centre.x;  // The theatre has an arrow in the centre.
+    canvas.rectangle({middle - 88, -20, middle + 88, 70}, {.colour = colours::dark_grey, .alpha = blink, .corner = 16});
+    canvas.text("离线游玩中\n部分功能受限", {middle, 34}, {.font = Font::t_font, .scale = 1.2, .alpha = blink});
 }
 
 }  // namespace td

@@ -135,7 +135,7 @@ void ui_3dinfo::draw_panels(Canvas& canvas) const {
         const auto left = canvas.transformed(panel_between({10, panel_outer_top}, {seam - 12, panel_inner_top}));
         canvas.sprite(Pic::info_panel, {}, plate);
         canvas.text(name_, {panel_size.x / 2, 72},
-                    {.scale = 1.1, .colour = mix(cc, colours::white, 0.25), .alpha = alpha, .fit = 280});
+                    {.scale = 1.1, .colour = mix(cc, colours::white, 0.5), .alpha = alpha, .fit = 280});
         rules_.draw(canvas, alpha);
     }
     const auto right = canvas.transformed(panel_between({seam + 12, panel_inner_top}, {710, panel_outer_top}));

@@ -40,10 +40,13 @@ void AdOffer::watch() const {
 }
 
 void draw_gift_button(Canvas& canvas, const Look& look) {
-    draw_button(canvas, HubButton::gift, look, 4);
+    const Vec2 at = centre_of(HubButton::gift);
+    const Box tag = Box::around(at + Vec2{0, 68}, 58, 62);
+    canvas.rectangle(tag, {.colour = colours::ink, .alpha = 0.85, .corner = 16});
+    draw_button(canvas, HubButton::gift, look, 3);
     const int wait = free_show_offer.seconds_left();
-    canvas.text(wait > 0 ? fmt::format("{}秒", wait) : "可以领取啦!", centre_of(HubButton::gift) + Vec2{0, 96},
-                {.scale = 0.55, .colour = wait > 0 ? colours::white : col_yellow});
+    canvas.text(wait > 0 ? fmt::format("{}秒", wait) : "可以领取啦!", at + Vec2{0, 110},
+                {.scale = 0.55, .colour = wait > 0 ? colours::white : col_yellow, .fit = tag.width() - 10});
 }
 
 void OfferPoster::tap(Vec2 pressed_at, Vec2 released_at, const sys_level& hub) {

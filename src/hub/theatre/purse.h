@@ -20,6 +20,9 @@ void draw_price(Canvas& canvas, Vec2 at, double price, const Look& look);
 /// The balance in the view's top left corner. It rolls to each new value, ticking as it goes.
 class StarCounter {
 public:
+    /// How much is left of a button on the left of the room, which fades rather than peep out from under the counter.
+    static double clearance(Vec2 in_room);
+
     void show_balance_at_once();
     void tick();
     void draw(Canvas& canvas, const Look& look) const;

@@ -129,7 +129,7 @@ bool sys_level::takes_input() const {
 bool sys_level::offers(HubButton button) const {
     using enum HubButton;
     const bool panel_open = hero_floor.panel.show_ability;
-    if (gun_book <= button && button <= news) return !panel_open;
+    if (gun_book <= button && button <= news) return !panel_open && StarCounter::clearance(centre_of(button)) > 0;
     if (raise_0 <= button && button <= item_card) return panel_open;
     switch (button) {
         case skip: return shows.fighting();

@@ -65,7 +65,6 @@ private:
     void draw_stage_front(Canvas& canvas);
     void draw_board(Canvas& canvas) const;
     void draw_hero_floor(Canvas& canvas) const;
-    Colour board_colour(double saturation, double value) const { return Colour::from_hsv(upbox_c, saturation, value); }
 
     TheatreButtons buttons_;
     StarCounter counter_;

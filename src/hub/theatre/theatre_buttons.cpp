@@ -21,24 +21,24 @@ struct ButtonSpec {
 constexpr std::array<ButtonSpec, hub_button_count> specs{{
     // centre   radius  icon              frame  scale  label
     {{660, 1330}, 50, Pic::btn_exit,         0,  0.65},
-    {{144, 2785}, 80, Pic::btn_sign_in,      0,  0.8,   45},
-    {{288, 2785}, 80, Pic::btn_question,     0,  0.8,   46},
-    {{432, 2785}, 80, Pic::btn_tip,          0,  0.8,   47},
-    {{576, 2785}, 80, Pic::btn_music,        0,  0.8,   48},
-    {{210, 1195}, 80, Pic::btn_draw_gun,     0,  0.92,   5},
-    {{510, 1195}, 80, Pic::btn_draw_outfit,  0,  0.92,   6},
-    {{360, 1195}, 80, Pic::btn_train,        0,  0.92,   7},
-    {{100, 1432}, 68, Pic::btn_gun_book,     0,  0.8,    8},
-    {{100, 1562}, 68, Pic::btn_boss_book,    0,  0.8,    9},
-    {{100, 1692}, 68, Pic::btn_outfit_book,  0,  0.8,   10},
-    {{ 90, 1830}, 68, Pic::btn_mailbox,      0,  0.72,  11},
-    {{270, 1830}, 68, Pic::spr_ui_btn,      13,  0.72,  12},
-    {{450, 1830}, 68, Pic::btn_manual,       0,  0.72,  14},
-    {{630, 1830}, 68, Pic::btn_news,         0,  0.72,  15},
+    {{144, 2778}, 80, Pic::btn_sign_in,      0,  0.8,   45},
+    {{288, 2778}, 80, Pic::btn_question,     0,  0.8,   46},
+    {{432, 2778}, 80, Pic::btn_tip,          0,  0.8,   47},
+    {{576, 2778}, 80, Pic::btn_music,        0,  0.8,   48},
+    {{210, 1184}, 80, Pic::btn_draw_gun,     0,  0.92,   5},
+    {{510, 1184}, 80, Pic::btn_draw_outfit,  0,  0.92,   6},
+    {{360, 1184}, 80, Pic::btn_train,        0,  0.92,   7},
+    {{100, 1426}, 68, Pic::btn_gun_book,     0,  0.76,   8},
+    {{100, 1556}, 68, Pic::btn_boss_book,    0,  0.76,   9},
+    {{100, 1686}, 68, Pic::btn_outfit_book,  0,  0.76,  10},
+    {{ 90, 1823}, 68, Pic::btn_mailbox,      0,  0.72,  11},
+    {{270, 1823}, 68, Pic::spr_ui_btn,      13,  0.72,  12},
+    {{450, 1823}, 68, Pic::btn_manual,       0,  0.72,  14},
+    {{630, 1823}, 68, Pic::btn_news,         0,  0.72,  15},
     {{645, 1110}, 68, Pic::btn_skip,         0,  0.65,  16},
     {{640,   55}, 68, Pic::btn_gift,         0,  0.7,   17},
-    {{ 60, 2200}, 80, Pic::spr_ui_btn,       9,  0.75},
-    {{660, 2200}, 80, Pic::spr_ui_btn,      10,  0.75},
+    {{ 60, 2200}, 80, Pic::spr_ui_btn, face_left,  0.75},
+    {{660, 2200}, 80, Pic::spr_ui_btn, face_right, 0.75},
     {{360, 2380}, 70},
     {{360, 2000}, 60},
     {{ 70, 1975}, 50, Pic::spr_ui_btn,       4,  0.55},
@@ -79,7 +79,7 @@ void draw_button(Canvas& canvas, HubButton button, const Look& look, double bob)
     const Vec2 at = spec.centre + Vec2{0, bob * std::sin(3 * look.atime + spec.centre.x / 100)};
     canvas.sprite(spec.icon, at, {.frame = spec.frame, .scale = spec.scale * size, .alpha = look.alpha});
     if (spec.label == 0) return;
-    canvas.text(s_get_str(txt_star, spec.label), at + Vec2{0, 40 * spec.scale},
+    canvas.text(s_get_str(txt_star, spec.label), at + Vec2{0, 53 * spec.scale},
                 {.anchor = Anchor::top, .scale = 0.8 * spec.scale * size, .alpha = look.alpha, .spacing = 42});
 }
 

@@ -51,7 +51,9 @@ private:
 struct Look {
     const TheatreButtons& buttons;
     double atime;      ///< The animation clock.
-    double alpha = 1;  ///< Less on the abilities panel while it slides.
+    double alpha = 1;  ///< Less on what is fading, such as the abilities panel while it slides.
+
+    Look faded(double share) const { return {buttons, atime, alpha * share}; }
 };
 
 /// A round button with its icon and its label, bobbing by up to `bob` pixels.

@@ -1,6 +1,7 @@
 #include "assets/pictures.h"
 #include "hub/screens/wallpaper.h"
 #include "hub/theatre/stage/bodies.h"
+#include "hub/theatre/stage/scenery.h"
 #include "hub/theatre/theatre.h"
 #include "runtime/canvas.h"
 
@@ -25,7 +26,7 @@ void sys_level::draw_stage_front(Canvas& canvas) {
     canvas.sprite(Pic::stage_apron, {0, 774});
     curtain.draw(canvas);
     if (shows.starting == show_training) shows.bonus.draw(canvas, look());
-    promotions.draw(canvas, board_colour(80, 255));
+    promotions.draw(canvas, tint_for_violet(upbox_c, 80));
 
     for (const HubButton button : {HubButton::gun_draw, HubButton::training, HubButton::outfit_draw}) {
         draw_button(canvas, button, look(), 3);
@@ -37,7 +38,7 @@ void sys_level::draw_stage_front(Canvas& canvas) {
 
 void sys_level::draw_board(Canvas& canvas) const {
     using enum HubButton;
-    canvas.sprite(Pic::theatre_wall, {0, 1280}, {.tint = board_colour(60, 255)});
+    canvas.sprite(Pic::theatre_wall, {0, 1280}, {.tint = tint_for_violet(upbox_c, 70)});
     canvas.sprite(Pic::theatre_board, {0, 1280});
     poster_.draw(canvas);
 
@@ -47,13 +48,13 @@ void sys_level::draw_board(Canvas& canvas) const {
         canvas.sprite(Pic::theatre_garland, {left, 1899});
     }
     for (const HubButton button : {gun_book, boss_book, outfit_book, mailbox, settings, manual, news}) {
-        draw_button(canvas, button, look());
+        draw_button(canvas, button, look().faded(StarCounter::clearance(centre_of(button))));
     }
 }
 
 void sys_level::draw_hero_floor(Canvas& canvas) const {
     using enum HubButton;
-    hero_floor.draw_hero(canvas, board_colour(200, 240), look());
+    hero_floor.draw_hero(canvas, Colour::from_hsv(upbox_c, 200, 240), look());
     for (const HubButton button : {sign_in, question, tip, music}) draw_button(canvas, button, look(), 3);
     hero_floor.panel.draw_abilitybar(canvas, hero_floor.hero, look());
     draw_button(canvas, exit, look());

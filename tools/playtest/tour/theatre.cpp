@@ -35,6 +35,14 @@ const Scene stops("theatre_stops", [](Tour& tour) {
     snap_after(tour, 200, "theatre_promotion");
 });
 
+const Scene offline("theatre_offline", [](Tour& tour) {
+    TheatreVisit visit(tour);
+    visit.enter(240);
+    snap_after(tour, 30, "theatre_offline_board");
+    visit.go_to(vt_stage);
+    tour.snap("theatre_offline_stage");
+});
+
 const Scene shows("theatre_shows", [](Tour& tour) {
     const LocalServer server(tour.fake);
     TheatreVisit visit(tour);

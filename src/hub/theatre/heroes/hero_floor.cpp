@@ -29,7 +29,7 @@ void throw_confetti() {
 
 void draw_element_runes(Canvas& canvas, Vec2 neck, const Look& look) {
     constexpr int first_element_face = 11;
-    constexpr auto places = std::to_array<Vec2>({{-120, -120}, {120, -120}, {-150, -10}, {150, -10}});
+    constexpr auto places = std::to_array<Vec2>({{-125, -90}, {125, -90}, {-160, 5}, {160, 5}});
     for (int element = elem_wind; element <= elem_fire; ++element) {
         const double wave = std::sin((2 + 0.4 * element) * look.atime + element);
         canvas.sprite(Pic::rune, neck + places[element] + Vec2{0, 10 * wave},
@@ -125,13 +125,14 @@ void HeroFloor::draw_ring(Canvas& canvas, const Look& look) const {
 
 void HeroFloor::draw_controls(Canvas& canvas, const Look& look) const {
     const double beat = std::abs(std::sin(2 * look.atime));
+    const Look blinking = look.faded(1 - 0.35 * beat);
     for (const auto& [button, inward] : {std::pair{HubButton::previous_hero, 1}, {HubButton::next_hero, -1}}) {
         const auto nudged = canvas.transformed({{inward * 15 * beat, 0}});
-        draw_button(canvas, button, look);
+        draw_button(canvas, button, blinking);
     }
     if (!panel.show_ability) {
         constexpr Vec2 name_plate{dais.x, 2062};
-        draw_long_button(canvas, HubButton::abilities, "查看能力", look);
+        draw_long_button(canvas, HubButton::abilities, "查看能力", blinking);
         canvas.rectangle(Box::around(name_plate, 92, 19), {.colour = colours::ink, .alpha = 0.85, .corner = 19});
         canvas.text(get_hero_name(hero.hero_id), name_plate, {.scale = 0.72, .colour = col_yellow, .fit = 160});
     }

@@ -13,7 +13,6 @@ namespace {
 constexpr int cast_size = 10;
 constexpr int stand_ins = 5;  ///< They train when nothing that the player owns can.
 constexpr int most_rolls = 100;
-constexpr double floor_line = 777;
 
 struct Band {
     int first;
@@ -76,7 +75,7 @@ void add_box(phy_obj::Kind kind, Vec2 centre, Vec2 size) { create<phy_obj>(centr
 /// Two flights that zigzag up from the floor.
 void stage_ledges(double hue) {
     const bool first_on_the_right = one_in(2);
-    const auto& lower = create<StageLedge>({0, floor_line}, random_int(9, 11), first_on_the_right, hue);
+    const auto& lower = create<StageLedge>({0, stage_floor}, random_int(9, 11), first_on_the_right, hue);
     create<StageLedge>({0, lower.landing().centre().y}, random_int(9, 11), !first_on_the_right, hue);
 }
 

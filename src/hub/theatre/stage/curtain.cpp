@@ -48,7 +48,7 @@ void Curtain::draw(Canvas& canvas) const {
     }
     for (const int side : {1, -1}) {
         canvas.sprite(Pic::theatre_drape, {side > 0 ? 0 : screen_width, 0},
-                      {.scale = {side * (0.6 + 0.015 * std::sin(atime2 + side)), 1}});
+                      {.scale = {side * (0.44 + 0.015 * std::sin(atime2 + side)), 1}});
     }
     canvas.sprite(Pic::theatre_valance, {});
 }

@@ -15,8 +15,7 @@ constexpr double ledge_overhang = 125;  ///< So much of the ledge's picture lies
 
 void draw_back_of_stage(Canvas& canvas, const sys_level& hub) {
     const double sway = std::sin(hub.curtain.atime2);
-    // The cloth is violet, which warm tints would turn grey: the stage's hue is folded into the cool half.
-    const Colour ccbg = Colour::from_hsv(115 + hub.shows.cca / 2, 90, 255);
+    const Colour ccbg = tint_for_violet(hub.shows.cca, 90);
     canvas.sprite(Pic::theatre_back_curtain, {-8 + 4 * sway, 778}, {.scale = {1.025, 1.1}, .tint = ccbg});
     canvas.sprite(Pic::theatre_hangings, {3 * sway, 0});
 
@@ -29,6 +28,8 @@ void draw_back_of_stage(Canvas& canvas, const sys_level& hub) {
 
 }  // namespace
 
+Colour tint_for_violet(double hue, double saturation) { return Colour::from_hsv(115 + hue / 2, saturation, 255); }
+
 void ui_backDraw::on_create() { depth = depths::theatre_backdrop; }
 
 void ui_backDraw::draw(Canvas& canvas) {
@@ -39,7 +40,7 @@ void ui_backDraw::draw(Canvas& canvas) {
 }
 
 StageLedge::StageLedge(int steps, bool on_the_right, double hue) : fl(steps), dir(on_the_right) {
-    tint = Colour::from_hsv(hue, 70, 220);
+    tint = Colour::from_hsv(hue, 80, 235);
 }
 
 double StageLedge::rise() const { return fl * step_height; }
@@ -62,8 +63,11 @@ void StageLedge::draw(Canvas& canvas) {
     const Box steps{0, ledge_base_row - rise(), info(Pic::ledge).width, ledge_base_row};
     const Vec2 corner{-ledge_overhang, y - rise()};
     canvas.sprite(part, {part_x, corner.y + 1}, {.scale = xscale, .tint = tint});
+    // Unlike the tower's own steps these are cut out of board, and so have an edge.
+    canvas.sprite_part(Pic::ledge, steps, corner + Vec2{3, -3}, {.tint = colours::ink});
     canvas.sprite_part(Pic::ledge, steps, corner, {.tint = tint});
     canvas.sprite_part(Pic::ledge_light, steps, corner);
+    if (y < stage_floor) canvas.sprite(Pic::stage_gallery, {0, y});
 }
 
 }  // namespace td

@@ -4,6 +4,11 @@
 
 namespace td {
 
+inline constexpr double stage_floor = 777;
+
+/// The stage's hue, folded into the cool half of the wheel: a warm tint would turn the violet cloth and walls grey.
+Colour tint_for_violet(double hue, double saturation);
+
 /// What lies behind everything else in the theatre: the stage's back curtain and lights, and the hero floor's night.
 class ui_backDraw final : public Instance {
 public:
