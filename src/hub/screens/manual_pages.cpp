@@ -41,7 +41,7 @@ constexpr std::array<Page, manual_page_count> pages{{
     {"商店", sketch_shop, "金币带不走，放心花", {{
         {Pic::wheel_icon, "打倒头目后商店开张，\n生命、攻击、枪支和装备都有得卖。"},
         {Pic::btn_refresh, "不满意就花金币刷新，一次比一次贵；\n长按枪支、装备或宝物可以看详情。"},
-        {Pic::btn_keep, "暂时买不起的商品可以先保留，\n下一家商店里再买。"}}}},
+        {Pic::btn_keep, "暂时买不起的商品可以先点「保存」，\n下一家商店里再买。"}}}},
     {"套装与宝物", sketch_sets, "穿成一套，才见真章", {{
         {Pic::btn_draw_outfit, "头部和衣服各有加成，\n凑成同一套还能激活套装效果。"},
         {Pic::spr_out_rank_3, "凑齐套装、买下好枪会提升购买等级，\n商店随之摆出更高级的货。"},

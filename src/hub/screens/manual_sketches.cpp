@@ -2,6 +2,7 @@
 
 #include "assets/pictures.h"
 #include "frame/app.h"
+#include "frame/ids.h"
 
 #include "frame/palette.h"
 #include "hub/screens/portrait.h"
@@ -195,7 +196,11 @@ void sketch_resistances(const Easel& easel) {
         std::string_view name;
     };
     // By the gun's kind; each boss is shown with the kind that this gun beats.
-    constexpr std::array<Match, 3> matches{{{16, 4, "火克草"}, {2, 7, "草克水"}, {21, 1, "水克火"}}};
+    constexpr std::array<Match, 3> matches{{
+        {gun::blaze, affix::counter_1, "火克草"},
+        {gun::wasp, affix::jumping, "草克水"},
+        {gun::deep_frost, affix::attack_1, "水克火"},
+    }};
 
     draw_night(easel);
     for (int kind = 0; kind < std::ssize(matches); ++kind) {

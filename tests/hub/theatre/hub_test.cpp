@@ -94,6 +94,16 @@ TEST_F(Theatre, ButtonsUnderThePanelAndOnItTakePressesOnlyWhileTheyCanBeSeen) {
     EXPECT_TRUE(exists<sys_dic>());
 }
 
+TEST_F(Theatre, ABookThatHasSlidUnderTheStarCounterTakesNoPress) {
+    enter(0);
+    go_to(vt_heroes);
+    click(HubButton::outfit_book);
+    EXPECT_FALSE(exists<sys_dic>());
+    go_to(vt_board);
+    click(HubButton::outfit_book);
+    EXPECT_TRUE(exists<sys_dic>());
+}
+
 TEST_F(Theatre, AHeroIsUnlockedForItsPriceAndChosenWithASecondTap) {
     enter(800);
     click(HubButton::previous_hero);
