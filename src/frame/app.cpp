@@ -7,17 +7,9 @@
 #include "online/net.h"
 #include "run/tutorial.h"
 #include "runtime/canvas.h"
+#include "shop/shop_state.h"
 
 namespace td {
-namespace {
-
-void clear_shop_save() {
-    auto& saved = game().g_shop_save;
-    saved.fill(-1);
-    saved[18] = saved[19] = 0;  // The purchase levels of guns and outfits.
-}
-
-}  // namespace
 
 void sys_ALL::on_create() {
     lasting = true;
@@ -27,13 +19,13 @@ void sys_ALL::on_create() {
     part_init();
     create<sys_ban>();
     reset_run_slots();
-    clear_shop_save();
+    reset_shop_state();
     read_settings();
     apply_window_size();
     dim_critical_trails(config_alpha);
 
     create<net>();
-    create<sys_guide>().lasting = true;
+    create<sys_guide>();
     mailbox_timer.set(6000);
     BGM_MSG(bgm_start);
     BGM_MSG(bgm_title);

@@ -41,6 +41,8 @@ public:
     /// yet shown isn't `listening`, which also lets go of a press.
     std::optional<int> track(bool listening = true);
     std::optional<int> pressed() const { return pressed_; }
+    /// Forgets the press, so that its release clicks nothing.
+    void let_go() { pressed_.reset(); }
 
     /// Grows the buttons, which start at nothing, by one tick's worth.
     void pop_in();

@@ -18,6 +18,8 @@ public:
 
 /// Whether the shop or the event wheel is open.
 bool ui_isopen();
+/// Whether a box, a screen or a card lies over the run.
+inline bool screen_is_covered() { return exists<par_ui>() || exists<par_info>(); }
 
 /// Dims the whole screen. A caller that fades multiplies its own opacity in.
 void draw_black_bg(Canvas& canvas, double alpha);

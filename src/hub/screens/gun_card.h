@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "frame/passage.h"
 #include "frame/screen.h"
-#include "hub/screens/passage.h"
 #include "runtime/timer.h"
 
 namespace td {

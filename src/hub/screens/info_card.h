@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "frame/passage.h"
 #include "frame/screen.h"
 #include "hub/screens/card_stars.h"
-#include "hub/screens/passage.h"
 #include "hub/screens/portrait.h"
 #include "hub/screens/tilt_filter.h"
 

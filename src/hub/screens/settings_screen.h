@@ -3,7 +3,7 @@
 #include <string>
 
 #include "frame/dialog.h"
-#include "hub/screens/passage.h"
+#include "frame/passage.h"
 #include "runtime/timer.h"
 
 namespace td {

@@ -11,6 +11,7 @@
 #include "run/hero/player.h"
 #include "run/loadout/items.h"
 #include "run/tutorial.h"
+#include "shop/shop.h"
 
 namespace td {
 namespace {
@@ -21,6 +22,11 @@ constexpr double pause_band = 100;  ///< Presses above this belong to the pause 
 constexpr double reticle_grip = 80;
 
 bool jump_hint_shown() { return game().g_guide == tut_jump && guide_now(); }
+
+bool shop_has_the_pointer() {
+    const sys_choose* const shop = find<sys_choose>();
+    return shop != nullptr && shop->has_the_pointer();
+}
 
 }  // namespace
 
@@ -55,9 +61,11 @@ void player::reload() {
     }
 }
 
+bool player::on_swap_button(Vec2 on_screen) { return distance(on_screen, swap_button) < swap_button_radius; }
+
 void player::handle_press(Vec2 on_screen) {
-    if (on_screen.y <= pause_band) return;
-    if (distance(on_screen, swap_button) < swap_button_radius) {
+    if (on_screen.y <= pause_band || shop_has_the_pointer()) return;
+    if (on_swap_button(on_screen)) {
         if (game().g_guide != tut_fire && !jump_hint_shown()) try_swap(set_s_xy(on_screen));
         return;
     }

@@ -156,6 +156,9 @@ public:
     int other_gun() const { return com_gun[1 - gun_no]; }
     /// The block chance, in percent, that the levels of the worn pieces give.
     int outfit_block() const;
+    bool bullet_within(double radius) const;
+    /// Whether a point of the design screen lies on the button that swaps guns.
+    static bool on_swap_button(Vec2 on_screen);
 
     void fields(Fields& f);
     void on_create() override;
@@ -234,7 +237,6 @@ private:
     void roam_arena();
 
     // harm.cpp
-    bool bullet_within(double radius) const;
     void s_player_avoid();
     void end_slow_motion_and_dodge();
     void meet_enemy_bullets();

@@ -1,4 +1,4 @@
-#include "hub/screens/passage.h"
+#include "frame/passage.h"
 
 namespace td {
 namespace {
