@@ -28,7 +28,6 @@ public:
 
     bool pass_level = false;  ///< The run's result counts for the score board.
     bool end_level = false;   ///< The run's last floor is cleared.
-    double game_time = 0;     ///< A speed run's final time, in seconds.
     bool boss_time = false;   ///< The hero is in the final arena, where the screen never shakes.
 
     // Cool-downs, in ticks. A spent one rests at -1.

@@ -29,17 +29,18 @@ constexpr auto menu = std::to_array<MenuButton>({
     {{360,  900}, 80,     Pic::spr_ui_btn,               6,     41,      1.1},
 });
 
-struct ModeLabel {
-    std::string_view text;
+struct ModeResult {
+    std::string_view label;
     Colour colour;
+    Callback upload;
 };
 
 /// By `Mode`.
-constexpr auto mode_labels = std::to_array<ModeLabel>({
-    {"模式:常规", col_green},
-    {"模式:竞速", col_blue},
-    {"模式:挑战", col_purple},
-    {"模式:街机", col_purple},
+constexpr auto modes = std::to_array<ModeResult>({
+    {"模式:常规", col_green,  back_post_score},
+    {"模式:竞速", col_blue,   back_post_time},
+    {"模式:挑战", col_purple, back_none},
+    {"模式:街机", col_purple, back_post_arcade},
 });
 // clang-format on
 
@@ -65,10 +66,7 @@ void go_home(system& run) {
 void offer_upload(Mode mode) {
     if (!online().netisok) return say_offline();
     if (mode == mode_speed && !app().pass_level) return;
-    const Callback post = mode == mode_speed    ? back_post_time
-                          : mode == mode_arcade ? back_post_arcade
-                                                : back_post_score;
-    s_call_info(info_confirm, "是否上传分数？\n排行只会取你的最高分。").answers_to(online(), post);
+    s_call_info(info_confirm, "是否上传分数？\n排行只会取你的最高分。").answers_to(online(), modes[mode].upload);
 }
 
 void offer_revive(const system& run) {
@@ -88,8 +86,9 @@ void click(Button button, system& run) {
 
 }  // namespace
 
+ResultScreen::ResultScreen() : buttons_(lay_out(menu, 0.95)) {}
+
 void ResultScreen::open(std::string_view tip, std::string best) {
-    buttons_ = lay_out(menu, 0.95);
     tips_text = tip;
     highs = std::move(best);
     atime = 1;
@@ -131,10 +130,10 @@ void ResultScreen::draw_figures(Canvas& canvas, const system& run) const {
     const auto sliding = canvas.transformed({.origin = {0, slide(2) + 2 * std::sin(atime2 / 1.5)}});
     draw_card(canvas, {70, 345, 650, 690}, 1 - atime);
 
-    const ModeLabel& mode = mode_labels[run.n_mode];
+    const ModeResult& mode = modes[run.n_mode];
     const std::string cause = run.bosstxt == "通关" ? run.bosstxt : "死因:" + run.bosstxt;
     canvas.text(fmt::format("杀敌数:{}", run.gn), {360, 405}, {.font = Font::font, .scale = 0.9});
-    canvas.text(fmt::format("{}{}", mode.text, is_scored(run.n_mode) ? difficulty_labels[difficulty()] : ""),
+    canvas.text(fmt::format("{}{}", mode.label, is_scored(run.n_mode) ? difficulty_labels[difficulty()] : ""),
                 {360, 482}, {.colour = mode.colour});
     canvas.text(cause, {360, 542}, {.colour = col_gold, .fit = 540});
     canvas.line({120, 585}, {600, 585}, 2, cream, 0.2 * (1 - atime));

@@ -14,6 +14,8 @@ class system;
 /// carries out the answers to its questions.
 class ResultScreen {
 public:
+    ResultScreen();
+
     /// Starts sliding in. `best` is the mode's record as it is shown.
     void open(std::string_view tip, std::string best);
 
