@@ -35,6 +35,14 @@ TEST_F(Pause, TheIconTheBackKeyAndLeavingTheAppEachFreezeTheRun) {
     }
 }
 
+TEST_F(Pause, TappingTheIconWastesNoShot) {
+    start_run();
+    tick_until([&] { return hero().nofire == player::loaded; });
+    tap(places::pause_icon);
+    tap(places::resume);
+    EXPECT_EQ(hero().nofire, player::loaded);
+}
+
 TEST_F(Pause, SlowMotionCarriesOnAfterwards) {
     start_run();
     hero().s_do_supertime();

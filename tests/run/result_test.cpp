@@ -110,7 +110,8 @@ TEST_F(Result, AReviveTakesTheGrantBackAndTheNextDeathPaysAgain) {
     tap(places::revive);
     tick(10);
     EXPECT_TRUE(shows("-拥有星星:10-是否消耗[10]星星"));
-    answer_box(box_yes);
+    const Vec2 pay_with_stars = box_no;
+    answer_box(pay_with_stars);
 
     EXPECT_TRUE(run().playing() && hero().alive());
     EXPECT_EQ(get_v2s(slot_star), 0);

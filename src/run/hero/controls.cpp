@@ -10,6 +10,7 @@
 #include "frame/sound.h"
 #include "run/hero/player.h"
 #include "run/loadout/items.h"
+#include "run/screens/pause_menu.h"
 #include "run/tutorial.h"
 #include "shop/shop.h"
 
@@ -64,7 +65,7 @@ void player::reload() {
 bool player::on_swap_button(Vec2 on_screen) { return distance(on_screen, swap_button) < swap_button_radius; }
 
 void player::handle_press(Vec2 on_screen) {
-    if (on_screen.y <= pause_band || shop_has_the_pointer()) return;
+    if (on_screen.y <= pause_band || PauseMenu::on_icon(on_screen) || shop_has_the_pointer()) return;
     if (on_swap_button(on_screen)) {
         if (game().g_guide != tut_fire && !jump_hint_shown()) try_swap(set_s_xy(on_screen));
         return;

@@ -21,12 +21,11 @@ constexpr double burst_over = 6 * pi;
 void draw_ammunition(Canvas& canvas, double rounds) {
     constexpr double running_low = 10;
     if (rounds <= 0) return;
-    canvas.sprite(Pic::s_gunnum, {510, emblem.y}, {.frame = 1, .scale = 0.5});
-    canvas.text(number_text(rounds), {536, emblem.y},
-                {.font = Font::font,
-                 .align = Align::left,
-                 .scale = 0.7,
-                 .colour = rounds > running_low ? colours::white : col_red});
+    canvas.rectangle(Box::around({545, emblem.y}, 68, 32), {.colour = colours::ink, .alpha = 0.85, .corner = 32});
+    canvas.sprite(Pic::s_gunnum, {510, emblem.y}, {.frame = 1, .scale = 0.46});
+    canvas.text(
+        number_text(rounds), {562, emblem.y},
+        {.font = Font::font, .scale = 0.7, .colour = rounds > running_low ? colours::white : col_red, .fit = 72});
 }
 
 }  // namespace
@@ -72,8 +71,9 @@ void BossBar::draw_beaten(Canvas& canvas, system& run) const {
 
 void BossBar::draw_bar(Canvas& canvas, const system& run, double frame_alpha, double fill_alpha) const {
     canvas.sprite(Pic::s_life_bar, bar_corner, {.alpha = frame_alpha});
+    // Paled, since a boss of pure blue would vanish against the night.
     canvas.sprite_part(Pic::boss_bar_fill, {0, 0, fill_width(), bar_size.y}, bar_corner,
-                       {.tint = run.hpcc, .alpha = fill_alpha});
+                       {.tint = mix(run.hpcc, colours::white, 0.3), .alpha = fill_alpha});
 }
 
 obj_point& BossBar::bleed(const system& run) const {

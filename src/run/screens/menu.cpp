@@ -26,10 +26,4 @@ void draw_milestone(Canvas& canvas, Vec2 at, bool won, double scale, double angl
     canvas.sprite(Pic::s_star, at, {.scale = scale, .angle = angle, .tint = won ? colours::white : unlit});
 }
 
-void draw_card(Canvas& canvas, const Box& box, double alpha) {
-    constexpr Colour rim{123, 98, 190};
-    canvas.rectangle(box, {.colour = mix(night, colours::ink, 0.6), .alpha = 0.9 * alpha, .corner = 32});
-    canvas.rectangle(box, {.colour = rim, .alpha = alpha, .stroke = 4, .corner = 32});
-}
-
 }  // namespace td

@@ -35,9 +35,6 @@ void say_offline();
 /// A star of the daily challenge: gold once it is won.
 void draw_milestone(Canvas& canvas, Vec2 at, bool won, double scale, double angle);
 
-/// The dark card on which a menu sets out its figures.
-void draw_card(Canvas& canvas, const Box& box, double alpha);
-
 inline constexpr Colour night{11, 11, 42};
 inline constexpr Colour cream{255, 246, 224};
 

@@ -39,7 +39,7 @@ constexpr Vec2 bag_button{360, 1120};
 
 bool pause_requested() {
     const Touch& pointer = input().pointer();
-    const bool icon_tapped = pointer.released && distance(pointer.at, {50, 80}) < 80;
+    const bool icon_tapped = pointer.released && PauseMenu::on_icon(pointer.at);
     return icon_tapped || input().back_pressed || input().sent_to_background;
 }
 
@@ -108,7 +108,7 @@ void PauseMenu::click(Button button) const {
 
 void PauseMenu::draw(Canvas& canvas, const system& run) {
     stop_alpha = SC_V_TO(stop_alpha, game().GAME_STOP ? 1 : 0, 0.2);
-    if (stop_alpha > 0) canvas.rectangle(screen_box, {.colour = night, .alpha = 0.6 * stop_alpha});
+    if (stop_alpha > 0) canvas.rectangle(screen_box, {.colour = night, .alpha = 0.75 * stop_alpha});
     if (game().GAME_STOP) {
         draw_menu(canvas, run, stop_alpha);
     } else if (!ui_isopen()) {

@@ -13,6 +13,9 @@ class PauseMenu {
 public:
     PauseMenu();
 
+    /// Whether a tap at that point of the screen asks for a pause.
+    static bool on_icon(Vec2 point) { return distance(point, {50, 80}) < 80; }
+
     void step();
     /// The menu while paused, and otherwise the icon that opens it.
     void draw(Canvas& canvas, const system& run);

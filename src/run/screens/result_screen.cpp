@@ -84,6 +84,36 @@ void click(Button button, system& run) {
     }
 }
 
+/// A wheel of light that turns behind the headline.
+void draw_rays(Canvas& canvas, Vec2 hub, double angle, double alpha) {
+    constexpr int rays = 12;
+    constexpr double pitch = 360.0 / rays;
+    for (int i = 0; i < rays; ++i) {
+        const auto tip = [&](double part) { return Corner{hub + polar(420, angle + pitch * (i + part)), col_gold, 0}; };
+        canvas.fan(std::array{Corner{hub, col_gold, 0.4 * alpha}, tip(0), tip(0.5)});
+    }
+}
+
+/// In the colours of the dialog boxes.
+void draw_card(Canvas& canvas, const Box& box) {
+    constexpr Colour plum{62, 48, 108};
+    canvas.rectangle(box.grown(12), {.colour = colours::ink, .corner = 42});
+    canvas.rectangle(box.grown(7), {.colour = cream, .corner = 37});
+    canvas.rectangle(box, {.colour = colours::ink, .corner = 30});
+    canvas.rectangle(box.grown(-4), {.colour = plum, .corner = 26});
+}
+
+/// The card's last line, sunk into it between two stars.
+void draw_reward(Canvas& canvas, double stars, double clock) {
+    constexpr Vec2 at{360, 630};
+    canvas.rectangle(Box::around(at, 262, 40), {.colour = colours::ink, .corner = 22});
+    for (const double side : {-1, 1}) {
+        canvas.sprite(Pic::s_star, at + Vec2{215 * side, 0}, {.scale = 0.5, .angle = 12 * side * std::sin(clock)});
+    }
+    canvas.text("星星获取:" + number_text(stars), at,
+                {.font = Font::font, .scale = 0.8, .colour = col_red, .fit = 350});
+}
+
 }  // namespace
 
 ResultScreen::ResultScreen() : buttons_(lay_out(menu, 0.95)) {}
@@ -106,6 +136,7 @@ void ResultScreen::draw(Canvas& canvas, const system& run) {
     atime = SC_V_TO(atime, 0, 0.02);
     atime2 += 0.05;
     canvas.rectangle(screen_box, {.colour = night, .alpha = 0.7 * (1 - atime)});
+    draw_rays(canvas, {360, 240}, 4 * atime2, 1 - atime);
     draw_headline(canvas, run);
     draw_figures(canvas, run);
     draw_buttons(canvas, run);
@@ -128,7 +159,7 @@ void ResultScreen::draw_headline(Canvas& canvas, const system& run) const {
 
 void ResultScreen::draw_figures(Canvas& canvas, const system& run) const {
     const auto sliding = canvas.transformed({.origin = {0, slide(2) + 2 * std::sin(atime2 / 1.5)}});
-    draw_card(canvas, {70, 345, 650, 690}, 1 - atime);
+    draw_card(canvas, {80, 350, 640, 688});
 
     const ModeResult& mode = modes[run.n_mode];
     const std::string cause = run.bosstxt == "通关" ? run.bosstxt : "死因:" + run.bosstxt;
@@ -136,9 +167,7 @@ void ResultScreen::draw_figures(Canvas& canvas, const system& run) const {
     canvas.text(fmt::format("{}{}", mode.label, is_scored(run.n_mode) ? difficulty_labels[difficulty()] : ""),
                 {360, 482}, {.colour = mode.colour});
     canvas.text(cause, {360, 542}, {.colour = col_gold, .fit = 540});
-    canvas.line({120, 585}, {600, 585}, 2, cream, 0.2 * (1 - atime));
-    canvas.text("星星获取:" + number_text(run.starget), {360, 636},
-                {.font = Font::font, .scale = 0.8, .colour = col_red});
+    draw_reward(canvas, run.starget, atime2);
     canvas.text(tips_text, {360, 760}, {.scale = 0.75, .colour = cream, .wrap = 860});
 }
 

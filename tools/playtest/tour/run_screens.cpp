@@ -16,7 +16,9 @@ void tap_and_snap(Tour& tour, Vec2 at, std::string_view name) {
 
 /// A run that has been going well for a while.
 void climb_to(Tour& tour, int floor) {
-    game().gy += Tower::step_height;
+    destroy_all<enemy>();
+    tour.hero().change_enemy();
+    tour.await_fight();
     tour.skip_to_floor(floor);
     tour.give_gun(gun::red_snake);
     tour.run().m_game_score = 12'860;
