@@ -28,7 +28,7 @@ void open_waiting_box() { s_call_info(info_wait, "通信中..."); }
 
 void net::on_create() {
     lasting = true;
-    depth = depths::banners;
+    depth = depths::pause_menu - 1;  // The offline banner shows during a pause too.
     for (int slot = 0; slot < std::ssize(ability); ++slot) ability[slot] = s_get_ability(slot);
     d_name = SC_INI_STR_R("d_name", "");
     d_net_id = SC_INI_STR_R("d_net_id", "");
