@@ -3,9 +3,38 @@
 #include <fmt/core.h>
 #include <utf8.h>
 
+#include <utility>
+
 #include "runtime/world.h"
 
 namespace td {
+namespace {
+
+bool is_one_of(std::u32string_view marks, char32_t character) { return marks.find(character) != marks.npos; }
+bool is_opening_mark(char32_t character) { return is_one_of(U"（「【《“([", character); }
+bool is_closing_mark(char32_t character) { return is_one_of(U"，。、；：！？）」】》”…,.;:!?)]% ", character); }
+
+/// Chinese may break between any two characters, but "+12.5%" and "NEW" are read as one.
+bool belong_together(char32_t first, char32_t second) {
+    const auto is_latin = [](char32_t character) { return character > U' ' && character <= U'~'; };
+    return second != U'\n' && (is_opening_mark(first) || (is_latin(first) && is_latin(second)));
+}
+
+/// The room that the first word of a text needs. Closing marks at its end need none.
+double word_width(Font font, std::string_view text) {
+    char32_t character = take_character(text);
+    double so_far = devices().glyphs.advance(font, character);
+    double needed = so_far;
+    while (!text.empty()) {
+        const char32_t previous = std::exchange(character, take_character(text));
+        if (!belong_together(previous, character)) break;
+        so_far += devices().glyphs.advance(font, character);
+        if (!is_closing_mark(character)) needed = so_far;
+    }
+    return needed;
+}
+
+}  // namespace
 
 char32_t take_character(std::string_view& text) {
     constexpr std::size_t longest_sequence = 4;
@@ -46,23 +75,21 @@ double text_width(Font font, std::string_view text) {
 int line_count(std::string_view text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 std::string wrap_text(Font font, std::string_view text, double width) {
-    constexpr std::u32string_view closing_marks = U"，。、；：！？）」”…,.;:!?)]%";
     std::string wrapped;
     double line = 0;
-    while (!text.empty()) {
-        const char* const start = text.data();
+    for (char32_t previous = U'\n'; !text.empty();) {
+        const std::string_view rest = text;
         const char32_t character = take_character(text);
-        if (character == U'\n') {
+        const double advance = devices().glyphs.advance(font, character);
+        // Inside a word, the line can only run out if the word is wider than a whole one.
+        const double needed = belong_together(previous, character) ? advance : word_width(font, rest);
+        if (line > 0 && line + needed > width && character != U'\n' && !is_closing_mark(character)) {
+            wrapped += '\n';
             line = 0;
-        } else {
-            const double advance = devices().glyphs.advance(font, character);
-            if (line > 0 && line + advance > width && closing_marks.find(character) == std::u32string_view::npos) {
-                wrapped += '\n';
-                line = 0;
-            }
-            line += advance;
         }
-        wrapped.append(start, text.data());
+        line = character == U'\n' ? 0 : line + advance;
+        wrapped.append(rest.data(), text.data());
+        previous = character;
     }
     return wrapped;
 }

@@ -39,6 +39,7 @@ double text_width(Font font, std::string_view text);
 int line_count(std::string_view text);
 
 /// Breaks lines so that none is wider than `width` at scale 1, but for a closing mark, which never begins a line.
+/// An opening mark never ends one, and a number or a Latin word is split only if it is wider than a whole line.
 std::string wrap_text(Font font, std::string_view text, double width);
 
 std::string replace_all(std::string text, std::string_view what, std::string_view with);

@@ -131,13 +131,32 @@ TEST_F(Runtime, OpacityIsClampedWhenDrawing) {
     EXPECT_EQ(std::get<DrawList::RoundBox>(list.commands.back()).paint.alpha, 255);
 }
 
-TEST_F(Runtime, TextSurvivesBadBytesAndWrapsBeforeItOverflows) {
+TEST_F(Runtime, TextSurvivesBadBytes) {
     EXPECT_EQ(character_count("高\xE5\xA1"
                               "a\xFF"),
               5);
     EXPECT_EQ(first_characters("高塔对决", 2), "高塔");
-    EXPECT_EQ(wrap_text(Font::t_font, "高塔对决，高\n塔", 40), "高塔\n对决，\n高\n塔");
     EXPECT_EQ(number_text(-0.0) + ' ' + number_text(12.345678), "0 12.35");
+}
+
+TEST_F(Runtime, TextWrapsBeforeItOverflowsAndKeepsWordsAndMarksTogether) {
+    // Chinese characters are 20 wide here, and Latin ones 10.
+    const struct {
+        std::string_view text;
+        double width;
+        std::string_view wrapped;
+    } cases[] = {
+        {"高塔对决，高\n塔", 40, "高塔\n对决，\n高\n塔"},
+        {"高塔\n对决", 40, "高塔\n对决"},
+        {"暴击率12.5%起", 90, "暴击率\n12.5%起"},
+        {"暴击率12%起", 80, "暴击率12%\n起"},
+        {"攻击+1~30", 70, "攻击\n+1~30"},
+        {"标签【攻击】", 60, "标签\n【攻击】"},
+        {"to the top", 60, "to the \ntop"},
+        {"号1234567", 30, "号\n123\n456\n7"},
+        {"高塔", 0, "高\n塔"},
+    };
+    for (const auto& [text, width, wrapped] : cases) EXPECT_EQ(wrap_text(Font::t_font, text, width), wrapped);
 }
 
 struct Saved {
