@@ -16,13 +16,13 @@ std::filesystem::path path_of(const std::filesystem::path& folder, Sound sound) 
     return (folder / sound_names.at(static_cast<std::size_t>(sound))).concat(".wav");
 }
 
-/// The bank is checked first, so that news of a missing sound isn't buried under the driver's chatter.
+/// The bank is checked first, so that a missing sound stops the game at its start and not in a fight.
 ALCdevice* open_card_for(const std::filesystem::path& folder) {
     for (std::size_t i = 0; i < sound_count; ++i) {
         const std::filesystem::path path = path_of(folder, static_cast<Sound>(i));
         if (!std::filesystem::exists(path)) throw std::runtime_error("missing asset: " + path.string());
     }
-    return alcOpenDevice(nullptr);
+    return open_usual_card();
 }
 
 }  // namespace

@@ -186,6 +186,18 @@ TEST(Mixer, PlaysOnInSilenceWithoutASoundCard) {
     EXPECT_EQ(mixer.gain(snd_bgm1), 0.5);
 }
 
+TEST(Mixer, AMissingSoundCardIsWorthOneLine) {
+    // In a new process, since OpenAL chooses its drivers only once.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto start_without_a_card = [] {
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+        const OpenAlMixer mixer(bank);
+        std::_Exit(EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(start_without_a_card(), testing::ExitedWithCode(EXIT_SUCCESS), "^towerduel: no sound card[^\n]*\n$");
+}
+
 TEST(Mixer, RefusesToStartWithoutItsSounds) {
     const ScratchFolder empty;
     EXPECT_THROW(OpenAlMixer{empty.path}, std::runtime_error);

@@ -2,8 +2,45 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
 
 namespace td {
+namespace {
+
+/// Discards what is written to stderr for as long as it lives.
+class MutedStderr {
+public:
+    MutedStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (real_ >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedStderr(const MutedStderr&) = delete;
+    MutedStderr& operator=(const MutedStderr&) = delete;
+    ~MutedStderr() {
+        dup2(real_, STDERR_FILENO);
+        close(real_);
+    }
+
+private:
+    int real_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+/// OpenAL tries one driver after another, and each complains in its own way, even if a later one works.
+ALCdevice* open_quietly() {
+    const MutedStderr muted;
+    return alcOpenDevice(nullptr);
+}
+
+}  // namespace
+
+ALCdevice* open_usual_card() {
+    ALCdevice* const device = open_quietly();
+    if (device == nullptr) fmt::print(stderr, "towerduel: no sound card; playing in silence\n");
+    return device;
+}
 
 SoundCard::SoundCard(ALCdevice* device, std::vector<ALCint> attributes) : device_(device) {
     if (device_ == nullptr) return;

@@ -29,6 +29,9 @@ private:
     ALCcontext* context_ = nullptr;
 };
 
+/// The usual sound card, or null where there is none. Then it says so in one line, in place of the drivers' many.
+ALCdevice* open_usual_card();
+
 /// A source whose channels go straight to the speakers, without being placed in a room.
 ALuint make_source();
 ALint source_value(ALuint source, ALenum property);
