@@ -12,6 +12,17 @@ namespace {
 
 constexpr int btn_close = 0;
 constexpr int news_title = 15;
+constexpr double board_scale = 0.9;
+
+/// The top and the foot of the tall board, joined: squeezing all of it would flatten its crest.
+void draw_low_board(Canvas& canvas, Vec2 centre, double alpha) {
+    constexpr double half = 300;
+    const PictureInfo& size = info(Pic::s_ui_shop);
+    const SpriteStyle style{.scale = board_scale * alpha, .alpha = alpha};
+    const Vec2 joint = centre - Vec2{size.width / 2 * style.scale.x, 0};
+    canvas.sprite_part(Pic::s_ui_shop, {0, 0, size.width, half}, joint - Vec2{0, half * style.scale.y}, style);
+    canvas.sprite_part(Pic::s_ui_shop, {0, size.height - half, size.width, size.height}, joint, style);
+}
 
 }  // namespace
 
@@ -47,14 +58,14 @@ void ui_notice::draw(Canvas& canvas) {
 }
 
 void ui_notice::draw_plain_text(Canvas& canvas) const {
-    canvas.sprite(Pic::s_ui_shop, position(), {.scale = {0.9 * alpha, 0.5 * alpha}, .alpha = alpha});
+    draw_low_board(canvas, position(), alpha);
     canvas.text(text, position(), {.scale = 0.75, .alpha = panel_.content_alpha(), .spacing = 50, .wrap = 780});
 }
 
 void ui_notice::draw_news(Canvas& canvas) const {
     const double content = panel_.content_alpha();
-    canvas.sprite(Pic::s_ui_shop, position(), {.scale = 0.9 * alpha, .alpha = alpha});
-    draw_star_grid(canvas, age_, panel_.content_alpha());
+    canvas.sprite(Pic::s_ui_shop, position(), {.scale = board_scale * alpha, .alpha = alpha});
+    draw_star_grid(canvas, age_, content);
 
     const Vec2 title{x, 120 + 80 * content};
     canvas.text(s_get_str(txt_star, news_title), title, {.anchor = Anchor::top, .scale = 1.2, .alpha = content});
