@@ -6,8 +6,6 @@ namespace td {
 
 /// Rises fast from 0 and settles at 1, as `progress` goes from 0 to 1.
 inline double sinpro(double progress) { return std::sin(progress * pi / 2); }
-/// Falls from 1 to 0, slowly at first.
-inline double cospro(double progress) { return std::cos(progress * pi / 2); }
 
 /// One `step` toward the target, and never past it.
 inline double SC_V_TO(double value, double target, double step) {

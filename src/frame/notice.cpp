@@ -4,6 +4,7 @@
 #include "frame/depths.h"
 #include "frame/dialog.h"
 #include "frame/sound.h"
+#include "frame/text_layout.h"
 #include "frame/texts/texts.h"
 #include "runtime/canvas.h"
 
@@ -13,6 +14,10 @@ namespace {
 constexpr int btn_close = 0;
 constexpr int news_title = 15;
 constexpr double board_scale = 0.9;
+
+constexpr Box page{70, 306, 660, 1020};
+constexpr double news_scale = 1.25;
+constexpr double news_width = 440;  ///< In font pixels. The page has room for the one character that may overhang.
 
 /// The top and the foot of the tall board, joined: squeezing all of it would flatten its crest.
 void draw_low_board(Canvas& canvas, Vec2 centre, double alpha) {
@@ -29,6 +34,7 @@ void draw_low_board(Canvas& canvas, Vec2 centre, double alpha) {
 void ui_notice::on_create() {
     depth = depths::dialogs;
     level = count<ui_info>();
+    if (type == notice_news) text = s_strbreak(Font::t_font, text, news_width);
     buttons_.s_ui_btn_set(btn_close, {x, y + 430}, 80);
     snd_play(UiSound::window_opens);
 }
@@ -71,17 +77,14 @@ void ui_notice::draw_news(Canvas& canvas) const {
     canvas.text(s_get_str(txt_star, news_title), title, {.anchor = Anchor::top, .scale = 1.2, .alpha = content});
     canvas.text("(本地版本:2.010)", title + Vec2{0, 56}, {.anchor = Anchor::top, .scale = 0.6, .alpha = content});
 
-    constexpr Box page{70, 306, 660, 1020};
-    constexpr double scale = 1.25;
     const auto clip = canvas.clipped(page);
     canvas.text(text, {page.left, page.top},
                 {.font = Font::t_font,
                  .align = Align::left,
                  .anchor = Anchor::top,
-                 .scale = scale,
+                 .scale = news_scale,
                  .alpha = content,
-                 .spacing = 26,
-                 .wrap = 440});
+                 .spacing = 26});
 }
 
 /// Faint stars drift to the left, growing in at one edge and shrinking away at the other.

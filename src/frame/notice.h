@@ -19,7 +19,7 @@ public:
     ui_notice(NoticeType kind, std::string message) : type(kind), text(std::move(message)) {}
 
     const NoticeType type;
-    const std::string text;
+    std::string text;
 
     void on_create() override;
     void step() override;

@@ -50,11 +50,4 @@ T pick(std::initializer_list<T> choices) {
     return pick<std::initializer_list<T>>(choices);
 }
 
-template <class Range>
-void shuffle(Range&& range) {
-    for (int last = static_cast<int>(std::size(range)) - 1; last > 0; --last) {
-        std::swap(range[last], range[random_int(0, last)]);
-    }
-}
-
 }  // namespace td

@@ -59,7 +59,7 @@ struct Slider {
     std::string_view name;
     double y;
 
-    bool holds(Vec2 point) const { return Box{150, y - 60, 600, y + 40}.contains(point); }
+    bool holds(Vec2 point) const { return SC_pointInBox(point, {150, y - 60, 600, y + 40}); }
     static double value_at(Vec2 point) { return clamp01((point.x - left) / length); }
 
     void draw(Canvas& canvas, double value, double alpha) const {
