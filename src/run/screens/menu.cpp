@@ -26,4 +26,11 @@ void draw_milestone(Canvas& canvas, Vec2 at, bool won, double scale, double angl
     canvas.sprite(Pic::s_star, at, {.scale = scale, .angle = angle, .tint = won ? colours::white : unlit});
 }
 
+void draw_card(Canvas& canvas, const Box& box, double alpha) {
+    constexpr Colour plum{62, 48, 108};
+    canvas.rectangle(box.grown(12), {.colour = colours::ink, .alpha = alpha, .corner = 42});
+    canvas.rectangle(box.grown(7), {.colour = cream, .alpha = alpha, .stroke = 7, .corner = 37});
+    canvas.rectangle(box.grown(-4), {.colour = plum, .alpha = alpha, .corner = 26});
+}
+
 }  // namespace td

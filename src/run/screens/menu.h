@@ -35,6 +35,9 @@ void say_offline();
 /// A star of the daily challenge: gold once it is won.
 void draw_milestone(Canvas& canvas, Vec2 at, bool won, double scale, double angle);
 
+/// A card to set words on, in the colours of the dialog boxes.
+void draw_card(Canvas& canvas, const Box& box, double alpha);
+
 inline constexpr Colour night{11, 11, 42};
 inline constexpr Colour cream{255, 246, 224};
 

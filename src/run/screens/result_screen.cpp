@@ -94,15 +94,6 @@ void draw_rays(Canvas& canvas, Vec2 hub, double angle, double alpha) {
     }
 }
 
-/// In the colours of the dialog boxes.
-void draw_card(Canvas& canvas, const Box& box) {
-    constexpr Colour plum{62, 48, 108};
-    canvas.rectangle(box.grown(12), {.colour = colours::ink, .corner = 42});
-    canvas.rectangle(box.grown(7), {.colour = cream, .corner = 37});
-    canvas.rectangle(box, {.colour = colours::ink, .corner = 30});
-    canvas.rectangle(box.grown(-4), {.colour = plum, .corner = 26});
-}
-
 /// The card's last line, sunk into it between two stars.
 void draw_reward(Canvas& canvas, double stars, double clock) {
     constexpr Vec2 at{360, 630};
@@ -159,7 +150,7 @@ void ResultScreen::draw_headline(Canvas& canvas, const system& run) const {
 
 void ResultScreen::draw_figures(Canvas& canvas, const system& run) const {
     const auto sliding = canvas.transformed({.origin = {0, slide(2) + 2 * std::sin(atime2 / 1.5)}});
-    draw_card(canvas, {80, 350, 640, 688});
+    draw_card(canvas, {80, 350, 640, 688}, 1);
 
     const ModeResult& mode = modes[run.n_mode];
     const std::string cause = run.bosstxt == "通关" ? run.bosstxt : "死因:" + run.bosstxt;
