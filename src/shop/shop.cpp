@@ -156,7 +156,7 @@ void sys_choose::step() {
 }
 
 void sys_choose::unfold(player& hero) {
-    if (zoom_in_on(hero.position(), 90)) view_isok = true;
+    if (zoom_in_on(hero.position(), 98)) view_isok = true;
     if (view_isok) lamp_time = SC_V_TO(lamp_time, 1, 0.1);
 
     alpha = SC_V_TO(alpha, 1, 0.05);

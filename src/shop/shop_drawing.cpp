@@ -32,7 +32,6 @@ enum Caption : int {
 };
 
 constexpr double at_rest = Buttons::Scales{}.rest;
-constexpr Vec2 board_centre{360, 710};
 constexpr double chest_drop = 230;  ///< How much lower the chest's title hangs.
 
 /// The two corners beside the hero are this wide on either side of their middles.
@@ -118,9 +117,9 @@ Passage sys_choose::set_caption(const Offer& offer) {
 void sys_choose::shop_wear_texts(const player& hero) {
     const auto row = [](double top, double bottom) { return Box{-corner_reach, top, corner_reach, bottom}; };
     constexpr TextStyle style{.scale = 0.54, .spacing = 44};
-    worn_ = {Passage(worn_text("头", txt_head_sp, hero.head_id), row(56, 106), style),
-             Passage(worn_text("衣", txt_body_sp, hero.body_id), row(112, 162), style),
-             Passage(set_text(hero), row(166, 232), {.scale = 0.52, .colour = col_red, .spacing = 42})};
+    worn_ = {Passage(worn_text("头", txt_head_sp, hero.head_id), row(80, 128), style),
+             Passage(worn_text("衣", txt_body_sp, hero.body_id), row(134, 182), style),
+             Passage(set_text(hero), row(186, 246), {.scale = 0.52, .colour = col_red, .spacing = 42})};
 }
 
 void sys_choose::draw(Canvas& canvas) {
@@ -146,8 +145,9 @@ void sys_choose::draw_board(Canvas& canvas) const {
                       {.tint = colour, .alpha = flicker * alpha});
     }
 
-    const Pic board = shop_type == store_chest ? Pic::shop_board_low : Pic::shop_board;
-    const auto local = placed(canvas, board_centre, sinpro(alpha));
+    const bool chest = shop_type == store_chest;
+    const Pic board = chest ? Pic::shop_board_low : Pic::shop_board;
+    const auto local = placed(canvas, {screen_centre.x, chest ? 745.0 : 710}, sinpro(alpha));
     canvas.sprite(board, {}, {.tint = colour, .alpha = alpha});
     draw_dots(canvas, Box::around({0, 14}, 310, info(board).height / 2 - 54), atime / 2, alpha);
 }
@@ -204,15 +204,15 @@ void sys_choose::draw_buttons(Canvas& canvas) const {
 
 void sys_choose::draw_title(Canvas& canvas) const {
     const ShopStyle& style = style_of(shop_type);
-    const auto local = placed(canvas, {screen_centre.x, shop_type == store_chest ? chest_drop - 40 : 0});
-    canvas.text(s_get_str(txt_shop, style.name), {0, 272 + 3 * std::sin(2 * atime)},
+    const auto local = placed(canvas, {screen_centre.x, shop_type == store_chest ? chest_drop : 0});
+    canvas.text(s_get_str(txt_shop, style.name), {0, 276 + 3 * std::sin(2 * atime)},
                 {.scale = 1.4, .colour = style.colour, .alpha = alpha});
-    canvas.text(s_get_str(txt_shop, cap_hold_for_details), {0, 317}, {.scale = 0.52, .colour = cream, .alpha = alpha});
+    canvas.text(s_get_str(txt_shop, cap_hold_for_details), {0, 319}, {.scale = 0.52, .colour = cream, .alpha = alpha});
 }
 
 void sys_choose::draw_worn_outfit(Canvas& canvas) const {
     const auto local = placed(canvas, {corner_middle(pdir != 0), -200 * (1 - sinpro(alpha))});
-    for (const double rule : {109, 165}) {
+    for (const double rule : {131, 185}) {
         canvas.line({-corner_reach, rule}, {corner_reach, rule}, 2, cream, 0.3 * alpha);
     }
     for (const Passage& text : worn_) text.draw(canvas, alpha);
@@ -221,16 +221,16 @@ void sys_choose::draw_worn_outfit(Canvas& canvas) const {
 void sys_choose::draw_levels(Canvas& canvas) const {
     const auto local = placed(canvas, {corner_middle(pdir == 0), -200 * (1 - sinpro(alpha))});
     const auto line = [&](double top, const std::string& text, Colour colour) {
-        canvas.text(text, {0, top}, {.scale = 0.56, .colour = colour, .alpha = alpha, .fit = 2 * corner_reach});
+        canvas.text(text, {0, top}, {.scale = 0.54, .colour = colour, .alpha = alpha, .fit = 2 * corner_reach});
     };
     const auto s_buylevel = [&](double top, Caption caption, Tier level) {
         line(top, fmt::format("{}{}", s_get_str(txt_shop, caption), tier_letter(level)), tier_colour(level));
     };
-    s_buylevel(70, cap_gun_level, purchase_level(Gear::guns));
-    s_buylevel(97, cap_outfit_level, purchase_level(Gear::outfits));
+    s_buylevel(88, cap_gun_level, purchase_level(Gear::guns));
+    s_buylevel(111, cap_outfit_level, purchase_level(Gear::outfits));
 
     const double attack = get_v2s(slot_atk);
-    line(124, "当前攻击力:" + number_text(attack), attack >= 500 ? col_red : s_get_color(whole(attack / 100)));
+    line(134, "当前攻击力:" + number_text(attack), attack >= 500 ? col_red : s_get_color(whole(attack / 100)));
 }
 
 void sys_choose::draw_hold_bar(Canvas& canvas) const {

@@ -1,5 +1,6 @@
 #include "harness/shopping.h"
 
+#include "combat/enemy/bosses.h"
 #include "run/tutorial.h"
 #include "shop/event_wheel.h"
 
@@ -8,6 +9,7 @@ namespace td {
 void beat_boss(Duel& duel, int floor) {
     duel.skip_to_floor(floor, affix::attack_1);
     duel.foe().hp = 0;
+    boss_event(0, duel.foe().cc);
     duel.tick_until(exists<sys_event>);
 }
 

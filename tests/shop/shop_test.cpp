@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "combat/bullets/enemy_bullet.h"
+#include "frame/dialog.h"
+#include "harness/drawn.h"
+#include "hub/screens/bag.h"
+#include "hub/screens/gun_card.h"
+#include "online/ads.h"
+#include "shop/customer.h"
+#include "shop/purchase.h"
+
+namespace td {
+namespace {
+
+using Shop = Customer;
+constexpr Vec2 swap_button{670, 1230};
+
+TEST_F(Shop, AnOfferIsSoldOnceAndOnlyForItsPrice) {
+    enter(9);
+    stock(0, offer_hp, life_amount(store_plain));
+    const double life = get_v2s(slot_hp);
+    click(*this, btn_new);
+    EXPECT_EQ(gold(), 9);
+
+    set_v2s(slot_gold, 20);
+    for (const int button : {btn_new, btn_new, btn_keep, btn_kept}) click(*this, button);
+    EXPECT_EQ(get_v2s(slot_hp), life + 2);
+    EXPECT_EQ(gold(), 10);
+    EXPECT_EQ(hero().shop[tally_gold_on_offers], 10);
+    EXPECT_EQ(kept_offer(0).type, offer_none);
+
+    set_v2s(slot_gold, 100);
+    stock(1, offer_ammo, 10);
+    click(*this, btn_new + 1);
+    EXPECT_EQ(gold(), 100) << "the starting gun takes no ammunition";
+}
+
+TEST_F(Shop, RefreshesDoubleInPriceAndLeaveClosedOffersClosed) {
+    enter(100);
+    click(*this, btn_keep);
+    for (const int price : {1, 2, 4, 8}) {
+        const double before = gold();
+        click(*this, btn_refresh);
+        EXPECT_EQ(before - gold(), price);
+    }
+    EXPECT_TRUE(shop().closed(0));
+
+    for (const int button : {btn_keep + 1, btn_keep + 2, +btn_refresh}) click(*this, button);
+    EXPECT_EQ(gold(), 85) << "nothing is left to refresh";
+    leave_shop(*this);
+    enter(0, store_plain, 10);
+    EXPECT_EQ(get_v2s(slot_regold), 1);
+}
+
+TEST_F(Shop, KeptOffersLastIntoLaterShopsAndAcrossAContinue) {
+    enter(0);
+    stock(0, offer_hp, 12);
+    shop().s_choose_offgun(gun::blizzard);
+    click(*this, btn_keep);
+    click(*this, btn_keep + 1);
+    leave_shop(*this);
+
+    launch();
+    skip_splash();
+    close_boxes();
+    answer_box(box_yes);
+    await_fight();
+    enter(20, store_black, 10);
+    EXPECT_FALSE(shop().can_keep(0));
+    EXPECT_EQ(shop().offer(btn_kept).cost, 40);
+    click(*this, btn_kept + 1);
+    EXPECT_EQ(game().g_gunid, gun::blizzard);
+    EXPECT_EQ(gold(), 0) << "it keeps the thrown gun's price, without the black market's markup";
+
+    leave_shop(*this);
+    enter(0, store_lucky, 15);
+    EXPECT_EQ(shop().offer(btn_kept).cost, 7);
+    EXPECT_EQ(shop().offer(btn_kept + 1).type, offer_none);
+}
+
+TEST_F(Shop, NonsenseInASavedRunIsNotOffered) {
+    for (const double nonsense : {0.0, 6.0, 99.0, -7.0, 1e300}) {
+        game().g_shop_save.fill(nonsense);
+        enter(0, store_black);
+        EXPECT_EQ(shop().offer(btn_kept).type, offer_none) << nonsense;
+        leave_shop(*this);
+    }
+}
+
+TEST_F(Shop, TheChestGivesItsThreeOffersAwayAndNothingElse) {
+    set_kept_offer(0, make_offer(store_plain, offer_hp, 2));
+    enter(0, store_chest);
+    for (int column = 0; column < shop_columns; ++column) {
+        EXPECT_FALSE(shop().has_button(btn_kept + column) || shop().can_keep(column) || shop().can_refresh());
+        click(*this, column);
+        EXPECT_TRUE(shop().closed(column));
+    }
+    EXPECT_EQ(hero().shop[tally_gold_on_offers], 0);
+}
+
+TEST_F(Shop, HoldingGearOpensItsCardAndBuysNothing) {
+    enter(100);
+    stock(0, offer_gun, gun::rifle);
+    stock(1, offer_hp, 2);
+    const auto hold = [&](int button) { press(shop().button_at(button)), tick(60), release(); };
+    hold(0);
+    ASSERT_TRUE(exists<ui_guninfo>());
+    click(*this, btn_new + 1);
+    ASSERT_TRUE(tick_until_no<ui_guninfo>());
+    EXPECT_EQ(gold(), 100) << "the tap only closed the card";
+
+    hold(1);
+    EXPECT_EQ(gold(), 90);
+}
+
+TEST_F(Shop, ATapDoesOneThingOnly) {
+    enter(100);
+    tap(swap_button);
+    EXPECT_EQ(hero().gun_no, 1);
+
+    for (const Vec2 at : {swap_button, shop().button_at(btn_refresh), shop().button_at(btn_boss_line)}) {
+        click(*this, btn_boss_line);
+        ASSERT_TRUE(shop().bossline);
+        tap(at);
+        EXPECT_FALSE(shop().bossline);
+    }
+    open_gun_card(gun::rifle);
+    tick(60);
+    tap(swap_button);
+    tick_until_no<ui_guninfo>();
+    EXPECT_EQ(hero().gun_no, 1);
+    EXPECT_EQ(gold(), 100);
+
+    click(*this, btn_boss_line);
+    click(*this, btn_bag);
+    tick(40);
+    press_back();
+    ASSERT_TRUE(tick_until_no<ui_bag>());
+    EXPECT_TRUE(shop().pp == sys_choose::open && shop().bossline);
+    press_back();
+    EXPECT_EQ(shop().pp, sys_choose::closing);
+    EXPECT_FALSE(game().GAME_STOP);
+}
+
+TEST_F(Shop, ATapDodgesAStrayBulletRatherThanBuy) {
+    enter(100);
+    stock(2, offer_hp, 2);
+    fire_bu_e(hero().body_point() + Vec2{100, 0}, 180);
+    click(*this, btn_new + 2);
+    EXPECT_TRUE(hero().dodging());
+    EXPECT_EQ(gold(), 100);
+}
+
+TEST_F(Shop, AnAdvertisementPaysItsGoldOnce) {
+    enter(0, store_plain, 105);
+    shop().ad_show = true;
+    click(*this, btn_free_gold);
+    answer_box(box_ok);
+    EXPECT_THAT(fake.ads.shown, testing::Contains(testing::Pair("免费金币", ad_free_gold)));
+    tick(5);
+    EXPECT_EQ(gold(), 100);
+    close_boxes();
+    click(*this, btn_free_gold);
+    EXPECT_FALSE(exists<ui_info>());
+}
+
+TEST_F(Shop, ABreakComesEveryTenFloorsUnlessGoldIsOnOffer) {
+    for (int floor = 5; floor <= 95; floor += 5) {
+        set_v2s(slot_floor, floor);
+        fake.ads.shown.clear();
+        const bool gold_on_offer = create<sys_choose>().ad_show;
+        EXPECT_EQ(fake.ads.shown.size(), floor >= 35 && floor % 10 == 5 && !gold_on_offer) << floor;
+        destroy_all<sys_choose>();
+    }
+}
+
+TEST_F(Shop, EveryCaptionFitsItsColumnInLettersThatCanBeRead) {
+    enter(0);
+    const auto check = [&](OfferKind kind, int value) {
+        stock(0, kind, value);
+        tick();
+        const std::string_view characters = world().draw_list().characters;
+        const auto as_drawn = [&](const DrawList::Text& text) { return characters.substr(text.first, text.length); };
+        const auto texts = drawn<DrawList::Text>();
+        const auto caption = std::ranges::find_if(texts, [&](const DrawList::Text& text) {
+            return replace_all(std::string(as_drawn(text)), "\n", "") == shop().offer(0).caption();
+        });
+        ASSERT_NE(caption, texts.end()) << shop().offer(0).caption();
+
+        const std::string_view lines = as_drawn(*caption);
+        EXPECT_LE(text_width(caption->font, lines) * caption->scale.x, 200) << lines;
+        EXPECT_LE(line_count(lines) * caption->spacing * caption->scale.y, 71) << lines;
+        EXPECT_GE(font_size(caption->font).em * caption->scale.y, 18) << lines;
+    };
+    for (int id = 2; id <= gun_count; ++id) check(offer_gun, id);
+    for (int id = 1; id <= outfit_count; ++id) check(offer_outfit, id), check(offer_outfit, id + head_piece);
+    for (int id = 1; id <= item_count; ++id) check(offer_item, id);
+}
+
+}  // namespace
+}  // namespace td

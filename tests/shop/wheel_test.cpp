@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "build_settings.h"
+#include "run/tutorial.h"
+#include "shop/customer.h"
+#include "shop/event_wheel.h"
+
+namespace td {
+namespace {
+
+struct Wheel : Customer {
+    static sys_event& wheel() { return *find<sys_event>(); }
+
+    void spin_on_floor_50(int thrown_gun = gun::starter) {
+        beat_boss(*this, 50);
+        wheel().offgun = thrown_gun;
+        tick(60);
+    }
+
+    /// How often each shop turns up in so many wheels.
+    static std::array<int, 6> tally(int floor, int wheels) {
+        set_v2s(slot_floor, floor);
+        std::array<int, 6> seen{};
+        for (; wheels > 0; --wheels) {
+            for (const ShopType type : create<sys_event>().shops()) ++seen[type];
+            destroy_all<sys_event>();
+        }
+        return seen;
+    }
+};
+
+TEST_F(Wheel, TheFloorAndTheModeDecideWhichShopsTurnUp) {
+    if (wheel_offers_all_shops) GTEST_SKIP() << "this build offers every shop every time";
+    using testing::_, testing::ElementsAre;
+    const auto about = [](int n) { return testing::AllOf(testing::Gt(n * 0.8), testing::Lt(n * 1.2)); };
+
+    EXPECT_THAT(tally(5, 2000), ElementsAre(2000, about(320), 0, testing::Lt(20), about(180), about(180)));
+    EXPECT_THAT(tally(100, 20), ElementsAre(20, 20, 20, testing::Lt(3), 20, 20));
+    game().g_mode = mode_speed;
+    EXPECT_THAT(tally(50, 20), ElementsAre(20, 20, 0, 0, 20, 0));
+}
+
+TEST_F(Wheel, WithOneShopItIsSkippedAndTheShopWaitsForTheHero) {
+    game().g_guide = tut_swap_gun;
+    beat_boss(*this, 50);
+    tick();
+    EXPECT_FALSE(exists<sys_event>());
+    EXPECT_EQ(shop().pp, sys_choose::waiting);
+    ASSERT_TRUE(tick_until([] { return shop().takes_input(); }));
+    EXPECT_GT(hero().x, 480);
+
+    hero().p_getgold = 7;
+    const double before = gold();
+    create<sys_event>();
+    EXPECT_EQ(gold(), before + 7);
+    tick();
+    EXPECT_EQ(count<sys_choose>(), 1);
+}
+
+TEST_F(Wheel, ATapOpensThatSlotsShopButSlidingOffDoesNot) {
+    spin_on_floor_50(gun::blaze);
+    EXPECT_EQ(view().width, 288);
+    EXPECT_EQ(view().height, 512);
+    press(wheel().slot_at(1));
+    drag(screen_centre);
+    release();
+    EXPECT_FALSE(exists<sys_choose>());
+
+    tap(wheel().slot_at(1));
+    ASSERT_TRUE(tick_until([] { return shop().takes_input(); }));
+    EXPECT_EQ(shop().shop_type, store_outfit);
+    EXPECT_EQ(get_v2s(slot_regold), 3);
+    EXPECT_FALSE(shop().offer(1).thrown);
+
+    leave_shop(*this);
+    EXPECT_EQ(current_floor(), 51);
+    EXPECT_FALSE(hero().no_draw_bar);
+    EXPECT_EQ(view().box().bottom, screen_height);
+    EXPECT_EQ(view().width, screen_width);
+}
+
+TEST_F(Wheel, OnlyAThrownGunThatCanBeSoldIsOffered) {
+    for (const auto& [gun_id, price] : {std::pair{2, 2}, {44, 50}, {48, 50}, {1, 0}, {49, 0}, {57, 0}, {-3, 0}}) {
+        create<sys_event>().offgun = gun_id;
+        tick(10);
+        if (exists<sys_event>()) tap(wheel().slot_at(0));
+        EXPECT_EQ(shop().offer(1).thrown, price > 0) << gun_id;
+        EXPECT_EQ(shop().offer(1).thrown ? shop().offer(1).cost : 0, price) << gun_id;
+        destroy_all<sys_event>();
+        destroy_all<sys_choose>();
+    }
+}
+
+TEST_F(Wheel, ItClosesWithoutAShopWhenTheHeroDies) {
+    spin_on_floor_50();
+    hero().die = die_over;
+    tick(18);
+    EXPECT_FALSE(exists<sys_event>() || exists<sys_choose>());
+    EXPECT_EQ(view().width, screen_width);
+    EXPECT_EQ(view().top, 0);
+}
+
+}  // namespace
+}  // namespace td
