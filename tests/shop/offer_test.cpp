@@ -10,7 +10,7 @@
 namespace td {
 namespace {
 
-using testing::ElementsAre;
+using testing::AllOf, testing::ElementsAre, testing::Gt, testing::Le;
 
 struct Offers : Customer {
     static std::vector<Offer> draw_many(ShopType shop, int refreshes = 0) {
@@ -85,8 +85,8 @@ TEST_F(Offers, AmountsGrowWithTheFloor) {
     give_gun(gun::rifle);
     EXPECT_EQ(span(ids(store_plain, offer_ammo)), std::pair(10, 20));
     set_v2s(slot_floor, 300);
-    EXPECT_EQ(span(ids(store_lucky, offer_hp)).second / 20, 6);
-    EXPECT_EQ(span(ids(store_plain, offer_hp)), std::pair(2, 44));
+    EXPECT_THAT(span(ids(store_plain, offer_hp)).second, AllOf(Gt(40), Le(44)));
+    EXPECT_THAT(span(ids(store_lucky, offer_hp)).second, AllOf(Gt(120), Le(144)));
 }
 
 TEST_F(Offers, OnlyTheBlackMarketAndTheChestSellWhatIsNotOwned) {

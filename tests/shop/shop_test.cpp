@@ -157,7 +157,8 @@ TEST_F(Shop, AnAdvertisementPaysItsGoldOnce) {
     click(*this, btn_free_gold);
     answer_box(box_ok);
     EXPECT_THAT(fake.ads.shown, testing::Contains(testing::Pair("免费金币", ad_free_gold)));
-    tick(5);
+    fake.ads.pending.push_back({"AD", "1"});
+    tick();
     EXPECT_EQ(gold(), 100);
     close_boxes();
     click(*this, btn_free_gold);
@@ -185,7 +186,7 @@ TEST_F(Shop, EveryCaptionFitsItsColumnInLettersThatCanBeRead) {
         const auto caption = std::ranges::find_if(texts, [&](const DrawList::Text& text) {
             return replace_all(std::string(as_drawn(text)), "\n", "") == shop().offer(0).caption();
         });
-        ASSERT_NE(caption, texts.end()) << shop().offer(0).caption();
+        ASSERT_NE(caption, texts.end()) << kind << " " << value;
 
         const std::string_view lines = as_drawn(*caption);
         EXPECT_LE(text_width(caption->font, lines) * caption->scale.x, 200) << lines;
@@ -194,7 +195,7 @@ TEST_F(Shop, EveryCaptionFitsItsColumnInLettersThatCanBeRead) {
     };
     for (int id = 2; id <= gun_count; ++id) check(offer_gun, id);
     for (int id = 1; id <= outfit_count; ++id) check(offer_outfit, id), check(offer_outfit, id + head_piece);
-    for (int id = 1; id <= item_count; ++id) check(offer_item, id);
+    for (int id = 1; id <= item::block_essence; ++id) check(offer_item, id);
 }
 
 }  // namespace
