@@ -9,3 +9,4 @@ option(TOWERDUEL_ALL_SHOPS "The event wheel offers all six shops every time" ${W
 
 option(TOWERDUEL_WERROR "Treat warnings as errors" OFF)
 option(TOWERDUEL_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(TOWERDUEL_FUZZ "Also build the fuzzers, which needs clang" OFF)

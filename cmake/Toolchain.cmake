@@ -25,6 +25,11 @@ if(TOWERDUEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(TOWERDUEL_FUZZ)
+  # Everything is instrumented for coverage; only the fuzzers themselves link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Sets `result` to every .cpp file in the given folders and below.
 function(sources_in result)
