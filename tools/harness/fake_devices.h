@@ -109,8 +109,9 @@ struct FakeDevices {
     FakeClock clock;
     FakeGlyphs glyphs;
     FakeHost host;
+    Files* disk = nullptr;  ///< A real disk, used instead of `files` where saving itself is tested.
 
-    Devices ports() { return {files, mixer, http, prompts, ads, clock, glyphs, host}; }
+    Devices ports() { return {disk ? *disk : files, mixer, http, prompts, ads, clock, glyphs, host}; }
 };
 
 }  // namespace td
