@@ -47,6 +47,11 @@ TEST_F(SettingsScreen, ShowsTheValuesInForceAndLookingChangesNothing) {
         EXPECT_TRUE(shows(words)) << words;
     }
     close();
+    EXPECT_DOUBLE_EQ(SC_INI_R("music_gain", -1), 0.9);
+    EXPECT_DOUBLE_EQ(SC_INI_R("sound_gain", -1), 0.8);
+    for (const auto* untouched : {"bg_c", "hit_ef", "off_fps", "config_alpha", "show_type", "window_size"}) {
+        EXPECT_EQ(SC_INI_R(untouched, -1), -1) << untouched;
+    }
     launch_to_title();
     EXPECT_DOUBLE_EQ(app().music_gain, 0.9);
     EXPECT_DOUBLE_EQ(app().sound_gain, 0.8);

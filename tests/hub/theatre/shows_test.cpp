@@ -38,8 +38,11 @@ phy_item& rig_winner(int gun) {
     return winner;
 }
 
-TEST_F(Theatre, AFreshSavePutsTwelveGunsAndTenOutfitsOnTheIdleStage) {
+TEST_F(Theatre, AFreshSaveOwnsTwelveGunsAndTenOutfitsAndPutsThemAllOnTheIdleStage) {
     enter(240);
+    const auto owned = [](const Levels& levels) { return std::ranges::count_if(levels, [](int l) { return l >= 0; }); };
+    EXPECT_EQ(owned(s_get_db_item().db_gun), 12);
+    EXPECT_EQ(owned(s_get_db_item().db_out), 10);
     stage_clear();
     stage_idle(0);
     EXPECT_EQ(puppets().size(), 10);
