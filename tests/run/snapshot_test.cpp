@@ -55,6 +55,7 @@ TEST_F(SavedRun, AKilledGameContinuesAtTheStartOfItsFloor) {
     wear(outfit::hunter, outfit::pilot);
     give_item(item::horn);
     launch_ball(jj_ball, {300, 500}, 0, 0, 9000).gunid = gun::silencer;
+    launch_ball(jj_ball, {400, 500}, 0, 0, 9000).gunid = gun::rifle;
     win_floor();
     win_floor();
     const auto lines = ledge_lines();
@@ -68,7 +69,8 @@ TEST_F(SavedRun, AKilledGameContinuesAtTheStartOfItsFloor) {
     EXPECT_EQ(game().g_gunid, gun::rifle);
     EXPECT_EQ(std::pair(hero().head_id, hero().db_item[item::horn]), std::pair(int{outfit::hunter}, 1));
     EXPECT_EQ(foe().hpmax, enemy_life);
-    EXPECT_EQ(count<o_jj>(), 1);
+    EXPECT_EQ(count<o_jj>(), 2);
+    EXPECT_NE(file().find("[o_jj1]"), std::string::npos);
     EXPECT_EQ(ledge_lines(), lines);
     EXPECT_EQ(SC_INI_R("d_continue", 0), 4);
 }

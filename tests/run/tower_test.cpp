@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "combat/bullets/enemy_bullet.h"
+#include "combat/bullets/player_bullet.h"
 #include "harness/duel.h"
+#include "run/loadout/firing.h"
 #include "run/scenery/ledge.h"
 
 namespace td {
@@ -49,6 +52,39 @@ TEST_F(Ledges, StandOnEachFloorOnceWhicheverWayTheTowerScrolls) {
     std::set<int> at_the_end;
     for (const bg& ledge : all<bg>()) at_the_end.insert(ledge.index);
     EXPECT_EQ(at_the_end, at_the_start);
+}
+
+TEST_F(Ledges, APieceSmashedByTheHeroPaysGoldAndOtherwiseNothing) {
+    start_run();
+    bg* const ledge = [] {
+        for (bg& candidate : all<bg>()) {
+            if (candidate.index == 1) return &candidate;
+        }
+        return static_cast<bg*>(nullptr);
+    }();
+    ASSERT_NE(ledge, nullptr);
+    const auto piece = [&] {
+        destroy_all<o_bu>();
+        destroy_all<ob_bu2>();
+        const Handle<bg_part> made = create<bg_part>({360, ledge->y}, *ledge, 0.35);
+        tick();
+        return made;
+    };
+    const auto gold_for = [&](auto&& strike) {
+        const double before = get_v2s(slot_gold);
+        const Handle<bg_part> target = piece();
+        EXPECT_TRUE(target);
+        if (!target) return -1.0;
+        strike(*target.get());
+        tick();
+        EXPECT_FALSE(target);
+        return get_v2s(slot_gold) - before;
+    };
+
+    const double paid = gold_for([](const bg_part& target) { fire_bu({target.x, target.y - 30}); });
+    EXPECT_TRUE(paid >= 1 && paid <= 50) << paid;
+    EXPECT_EQ(gold_for([](const bg_part& target) { fire_bu_e({target.x, target.y - 30}, 90); }), 0);
+    EXPECT_EQ(gold_for([&](const bg_part&) { ledge->destroy(); }), 0);
 }
 
 }  // namespace
