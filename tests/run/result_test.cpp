@@ -153,6 +153,18 @@ TEST_F(Result, ButtonsKeepTheirReachUnderTheDeathZoom) {
     EXPECT_EQ(view().scale(), 1);
 }
 
+TEST_F(Result, ButtonsAnswerWhereTheyAreWhileSlidingIn) {
+    start_run();
+    run().settle();
+    tick_until([&] { return run().pp == system::phase_result; });
+    tick(25);
+    destroy_all<ui_info>();  // Offline, the run's uploads end in a note.
+    tap(places::home);
+    EXPECT_FALSE(run().RE);
+    tap(places::home + Vec2{0, 110});
+    EXPECT_TRUE(run().RE);
+}
+
 TEST_F(Result, AdvertisementsAreOfferedOnlyWhileTheServiceIsOpen) {
     start_run();
     app().noad = ads_open;
