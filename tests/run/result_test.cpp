@@ -6,6 +6,7 @@
 #include "harness/places.h"
 #include "online/net.h"
 #include "run/run_end.h"
+#include "run/snapshot/snapshot.h"
 
 namespace td {
 namespace {
@@ -122,6 +123,23 @@ TEST_F(Result, AReviveTakesTheGrantBackAndTheNextDeathPaysAgain) {
     EXPECT_EQ(SC_INI_R("d_star", 0), 12);
 }
 
+TEST_F(Result, AReviveThatCannotLoadCostsNothingAndGoesHome) {
+    store("d_star", 100);
+    start_run();
+    set_v2s(slot_score, 5000);
+    die();
+    fake.files.stored[std::string(snapshot_file)] = "[global]\n1=\"r1;\"\n";
+    tap(places::revive);
+    answer_box(box_no);
+
+    EXPECT_TRUE(shows("无法继续"));
+    EXPECT_EQ(SC_INI_R("d_star", 0), 110);
+    EXPECT_EQ(SC_INI_R("d_continue", -1), 0);
+    close_boxes();
+    EXPECT_TRUE(tick_until([&] { return run().pp == system::phase_title && !exists<player>(); }));
+    EXPECT_EQ(get_v2s(slot_star), 110);
+}
+
 TEST_F(Result, ButtonsKeepTheirReachUnderTheDeathZoom) {
     start_run();
     die();
@@ -133,6 +151,18 @@ TEST_F(Result, ButtonsKeepTheirReachUnderTheDeathZoom) {
     tick(12);
     EXPECT_EQ(run().pp, system::phase_title);
     EXPECT_EQ(view().scale(), 1);
+}
+
+TEST_F(Result, ButtonsAnswerWhereTheyAreWhileSlidingIn) {
+    start_run();
+    run().settle();
+    tick_until([&] { return run().pp == system::phase_result; });
+    tick(25);
+    destroy_all<ui_info>();  // Offline, the run's uploads end in a note.
+    tap(places::home);
+    EXPECT_FALSE(run().RE);
+    tap(places::home + Vec2{0, 110});
+    EXPECT_TRUE(run().RE);
 }
 
 TEST_F(Result, AdvertisementsAreOfferedOnlyWhileTheServiceIsOpen) {

@@ -4,6 +4,8 @@
 
 #include "combat/companions/companion.h"
 #include "frame/dialog.h"
+#include "harness/local_server.h"
+#include "online/net.h"
 #include "run/scenery/arena.h"
 #include "run/scenery/ledge.h"
 #include "run/snapshot/list_text.h"
@@ -53,6 +55,7 @@ TEST_F(SavedRun, AKilledGameContinuesAtTheStartOfItsFloor) {
     wear(outfit::hunter, outfit::pilot);
     give_item(item::horn);
     launch_ball(jj_ball, {300, 500}, 0, 0, 9000).gunid = gun::silencer;
+    launch_ball(jj_ball, {400, 500}, 0, 0, 9000).gunid = gun::rifle;
     win_floor();
     win_floor();
     const auto lines = ledge_lines();
@@ -66,9 +69,53 @@ TEST_F(SavedRun, AKilledGameContinuesAtTheStartOfItsFloor) {
     EXPECT_EQ(game().g_gunid, gun::rifle);
     EXPECT_EQ(std::pair(hero().head_id, hero().db_item[item::horn]), std::pair(int{outfit::hunter}, 1));
     EXPECT_EQ(foe().hpmax, enemy_life);
-    EXPECT_EQ(count<o_jj>(), 1);
+    EXPECT_EQ(count<o_jj>(), 2);
+    EXPECT_NE(file().find("[o_jj1]"), std::string::npos);
     EXPECT_EQ(ledge_lines(), lines);
     EXPECT_EQ(SC_INI_R("d_continue", 0), 4);
+}
+
+TEST_F(SavedRun, EveryKindOfFloorContinuesAtItsStartOffline) {
+    const auto floor_start = [&] {
+        return std::tuple(game().g_mode, current_floor(), get_v2s(slot_gold), get_v2s(slot_score), get_v2s(slot_atk),
+                          get_v2s(slot_hp), foe().boss, foe().hpmax, run().bosstxt, game().gy, hero().hero_id);
+    };
+    for (const Mode mode : {mode_normal, mode_arcade}) {
+        store("d_continue", 0);
+        start_run(mode);
+        // The first, a boss's, the last before a change of scene, the change itself, and a boss's far up.
+        for (const int floor : {1, 5, 50, 51, 205}) {
+            skip_to_floor(floor);
+            const auto as_it_began = floor_start();
+            add_v2s(slot_score, 700);
+            add_v2s(slot_gold, 90);
+            foe().hp /= 2;
+            take_hit(3);
+
+            kill_and_continue();
+            ASSERT_TRUE(exists<player>() && exists<enemy>()) << floor;
+            EXPECT_FALSE(online().netisok);
+            EXPECT_EQ(floor_start(), as_it_began) << "floor " << floor << " of mode " << mode;
+            EXPECT_EQ(foe().hp, foe().hpmax);
+        }
+    }
+}
+
+TEST_F(SavedRun, ASpeedRunContinuesOfflineWithItsClock) {
+    {
+        const LocalServer server(fake);
+        store("d_continue", 0);
+        start_run(mode_speed);
+        win_floor();
+    }
+    fake.http.server = nullptr;
+    const double time_then = get_v2s(slot_time);
+    kill_and_continue();
+    EXPECT_EQ(std::pair(game().g_mode, current_floor()), std::pair(mode_speed, 2));
+    const double time_saved = get_v2s(slot_time);
+    EXPECT_TRUE(time_saved > 0 && time_saved <= time_then) << time_saved;
+    await_fight();
+    EXPECT_GT(get_v2s(slot_time), time_saved);
 }
 
 TEST_F(SavedRun, LoadingKeepsTheStarsOfTodayAndRebuildsLedgesLostToAClimb) {

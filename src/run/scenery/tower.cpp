@@ -18,9 +18,11 @@ constexpr int lowest_floor = 4;
 constexpr int highest_floor = 9;
 constexpr double fixed_hue = 32;
 
-// Ledges are made this far above the screen, and removed this far below its top.
+// A ledge is made when its line comes down past the window's top and removed when it passes the bottom. Should the
+// scroll turn back, each edge waits `slack` further before undoing that.
 constexpr double window_top = -300;
 constexpr double window_bottom = screen_height + 600;
+constexpr double slack = 300;
 
 void raise_motes(ParticleKind kind, int bursts, int fewest, int most) {
     for (; bursts > 0; --bursts) {
@@ -101,19 +103,30 @@ void Tower::paint(double hue) {
 
 void Tower::advance(Cursor& cursor) const { cursor.line -= floor_height(cursor.index++); }
 
+void Tower::retreat(Cursor& cursor) const { cursor.line += floor_height(--cursor.index); }
+
+// The ledges from the bottom cursor up to the top one exist, and the two slide with the scroll whichever way it goes.
 void Tower::keep_ledges_in_view() {
     const double scroll = game().gy;
-    for (; VB.line + scroll > window_bottom; advance(VB)) {
+    const auto remove = [](int index) {
         for (bg& ledge : all<bg>()) {
-            if (ledge.index == VB.index) ledge.destroy();
+            if (ledge.index == index) ledge.destroy();
         }
-    }
+    };
+    const auto make = [&](const Cursor& at) {
+        create<bg>({0, at.line + scroll}, at.index, floor_height(at.index), cca);
+    };
+
+    for (; VT.index > VB.index && VT.line + scroll < window_top - slack; retreat(VT)) remove(VT.index - 1);
+    for (; VB.line + scroll > window_bottom; advance(VB)) remove(VB.index);
     if (VT.index < VB.index) VT = VB;
 
     const sys_boss* const arena = find<sys_boss>();
     const double top = arena != nullptr ? std::max(window_top, arena->line()) : window_top;
-    for (; above(VT.line + scroll, top); advance(VT)) {
-        create<bg>({0, VT.line + scroll}, VT.index, floor_height(VT.index), cca);
+    for (; above(VT.line + scroll, top); advance(VT)) make(VT);
+    for (; VB.index > 0 && VB.line + scroll < window_bottom - slack;) {
+        retreat(VB);
+        make(VB);
     }
 }
 
@@ -122,6 +135,8 @@ void s_change_color() {
 }
 
 void s_scene_change(int floor_no) {
+    // The enemy that a load creates counts a floor that the run has not reached, and its reward is not yet due.
+    if (game().g_load_status) return;
     switch (game().g_mode) {
         case mode_speed:
             if (floor_no == 51) s_change_color();

@@ -36,7 +36,10 @@ private:
         double line = 1000;
     };
 
+    /// Moves a cursor one floor up,
     void advance(Cursor& cursor) const;
+    /// or one down.
+    void retreat(Cursor& cursor) const;
     void keep_ledges_in_view();
 
     double cca = 0;        ///< The hue.

@@ -15,6 +15,12 @@ void GunPanel::draw(Canvas& canvas, system& run) {
     if (hero == nullptr) return;
 
     if (std::exchange(run.change_gun, false)) held_ = in_reserve, other_ = in_hand;
+    // While the shop's camera moves or its screen fades in, a sliding gun would be seen to swim.
+    const sys_choose* const shop = find<sys_choose>();
+    if (shop != nullptr && (!shop->view_isok || below(shop->alpha, 1))) {
+        held_ = in_hand;
+        other_ = in_reserve;
+    }
     slide(held_, in_hand);
     slide(other_, in_reserve);
     gun_can = SC_VS_TO(gun_can, exists<sys_choose>() ? 100 : hero->nofire == player::loaded ? 90 : 30);
