@@ -148,6 +148,7 @@ void ob_bu2::burn_as_sun() {
     constexpr int wave_gap = 60;
     constexpr double last_wave = 600;
     constexpr double full_grown = 1000;
+    constexpr double rolls_after = 598;  ///< A little before its last wave.
 
     if (player* const hero = find<player>()) hero->shake.set(10);
     if (atime % 2 == 0) burst(_p_OBJ, _p_fire, {Box::around(position(), width() / 3, width() / 3)}, 2);
@@ -157,7 +158,7 @@ void ob_bu2::burn_as_sun() {
     }
     if (whole(atime2) % wave_gap == 0 && whole(atime2) <= last_wave) call_minions(whole(++atime2) / 20);
     atime2 += game().GAME_SPEED;
-    if (atime2 >= last_wave) aim_at_hero();
+    if (atime2 > rolls_after) aim_at_hero();
 }
 
 void ob_bu2::call_minions(int minions) const {
