@@ -23,7 +23,10 @@ protected:
 };
 
 TEST_F(Bullets, AMissedVolleyDrawsOneAnswerFromAnEnemyThatCanGiveIt) {
+    foe().gunid = gun::wasp;
     EXPECT_THAT(marks_after_missing(), ElementsAre("!"));
+    EXPECT_EQ(count<ob_bu2>(), 1);
+    destroy_all<ob_bu2>();
     EXPECT_THAT(marks_after_missing(pbu_quiet), ElementsAre("?", "!"));
     foe().freeze = 100;
     EXPECT_THAT(marks_after_missing(), IsEmpty());
