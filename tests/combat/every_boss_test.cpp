@@ -19,15 +19,21 @@ protected:
 
     /// Fights the enemy as it stands, saves, fights on, loads and fights again. The loaded enemy is the saved one.
     void endure() {
-        await_fight();
+        ASSERT_TRUE(standing_ready());
         fight(400);
         save_now();
         const auto affixes = foe().affixes();
         fight(200);
         ASSERT_TRUE(continue_game());
         ASSERT_EQ(foe().affixes(), affixes);
-        await_fight();
+        ASSERT_TRUE(standing_ready());
         fight(400);
+    }
+
+    /// Waits for both to stand ready, and says whether they came to.
+    bool standing_ready() {
+        await_fight();
+        return living_enemy() != nullptr && foe().pp == enemy::fighting && hero().pp == player::phase_fight;
     }
 
     /// The hero fires whenever it can and now and then jumps, while its life and the reaper's marks are kept in check.
@@ -99,7 +105,7 @@ TEST_F(EveryBoss, FightsOnThroughASaveAndALoadAndFallsWhenBeaten) {
         ASSERT_TRUE(tick_until_no<enemy>());
         ASSERT_TRUE(exists<sys_event>());
         destroy_all<sys_event>();
-        await_fight();
+        ASSERT_TRUE(standing_ready());
         ASSERT_EQ(current_floor(), floor + 1);
     }
 
