@@ -121,5 +121,32 @@ TEST_F(EveryBoss, FightsOnThroughASaveAndALoadAndFallsWhenBeaten) {
     EXPECT_EQ(run().pp, system::phase_result);
 }
 
+TEST_F(EveryBoss, NothingBreaksWhileTheHeroIsAway) {
+    // The bosses that reach for the hero every tick, each among the hero's own turrets, shield balls and companions.
+    wear(outfit::orbit_guard, outfit::assault_armour);
+    for (const int affix_id : {affix::turrets, affix::super_defence, affix::ball_on_hit, affix::giant_awakened,
+                               affix::giant_rampaging, affix::chaos}) {
+        SCOPED_TRACE(affix_id);
+        enemy& boss = meet(floor, affix_id);
+        if (affix_id == affix::chaos) boss.big_boss_set(affix::chaos);
+        ASSERT_TRUE(standing_ready());
+        launch_ball(jj_ball, hero().body_point(), 0, 5, ball_lifetime);
+        launch_ball(jj_spirit, hero().body_point(), 90, 5, ball_lifetime).pnum = 20;
+        launch_ball(jj_foe_ball, foe().body_point(), 180, 5, ball_lifetime);
+        fight(300);
+
+        hero().switch_off();
+        for (int i = 0; i < 600; ++i) {
+            tick();
+            if (i % 15 == 0) {
+                ASSERT_EQ(first_unsound_number(), "");
+            }
+        }
+        world().switch_all_on();
+        fight(100);
+        ASSERT_EQ(first_unsound_number(), "");
+    }
+}
+
 }  // namespace
 }  // namespace td
