@@ -103,7 +103,8 @@ bool ob_bu2::has_left_room() const {
 /// Stops time just before the bullet arrives, so that the player can find the jump.
 void ob_bu2::teach_jumping() const {
     const player* const hero = find<player>();
-    if (hero == nullptr || hero->pp != player::phase_fight || distance(position(), hero->position()) >= 100) return;
+    if (hero == nullptr || hero->pp != player::phase_fight) return;
+    if (gap_between({shape().bounds()}, {hero->shape().bounds()}) >= 100) return;
     if (hero->jump > hero->jumpnum && !hero->fly) return;
     game().GAME_SPEED = 0;
     guide_show(tut_jump);
