@@ -86,11 +86,12 @@ void ob_bu2::step() {
     if (game().g_guide == tut_jump) teach_jumping();
     velocity = {};
     y += anchor_.catch_up();
+    if (hit_time > 0)
+        hit_time -= std::max(game().GAME_SPEED, 0.5);  // Half a tick at least, even while time stands still.
     if (game().GAME_SPEED <= 0) return;
 
     ++atime;
     frame += 0.25 * game().GAME_SPEED;
-    if (hit_time > 0) hit_time -= std::max(game().GAME_SPEED, 0.5);
     behave();
     fly();
 }
