@@ -111,8 +111,7 @@ TEST_F(EveryBoss, FightsOnThroughASaveAndALoadAndFallsWhenBeaten) {
 
     // The final boss, in its arena, beaten at last, ends the run.
     meet(499).hp = 0;
-    tick_until_no<enemy>();
-    await_fight();
+    ASSERT_TRUE(tick_until_no<enemy>());
     endure();
     ASSERT_TRUE(foe().big_boss);
     foe().hp = 0;
