@@ -125,6 +125,26 @@ TEST_F(Hits, ABulletTimeBossIsHurtOnlyInSlowMotionOrOnceDry) {
     EXPECT_EQ(damage_done(), 10 + 20);
 }
 
+TEST_F(Hits, ABossDefenceStopsSomeBulletsAtTheTouch) {
+    struct Case {
+        int affix_id;
+        double returned, landed;  ///< Of 400 bullets.
+    };
+    // A bullet that the reflecting boss stops without sending it back still hits.
+    for (const Case& c : {Case{affix::reflection, 100, 300}, Case{affix::super_block, 0, 204}}) {
+        open();
+        make_boss(c.affix_id, 10);
+        for (int i = 0; i < 400; ++i) check_col(bullet_at(5));
+        const int returned = count<ob_bu2>();
+        EXPECT_NEAR(returned, c.returned, 30) << c.affix_id;
+        EXPECT_NEAR(damage_done() / 10, c.landed, 30) << c.affix_id;
+        if (c.affix_id == affix::reflection) {
+            EXPECT_EQ(damage_done() / 10 + returned, 400);
+        }
+        EXPECT_FALSE(exists<o_bu>()) << c.affix_id;
+    }
+}
+
 TEST_F(Hits, ABulletPassesThroughAnInvulnerableEnemy) {
     foe().wudi = 10;
     check_col(bullet_at(5));

@@ -23,7 +23,10 @@ protected:
 };
 
 TEST_F(Bullets, AMissedVolleyDrawsOneAnswerFromAnEnemyThatCanGiveIt) {
+    foe().gunid = gun::wasp;
     EXPECT_THAT(marks_after_missing(), ElementsAre("!"));
+    EXPECT_EQ(count<ob_bu2>(), 1);
+    destroy_all<ob_bu2>();
     EXPECT_THAT(marks_after_missing(pbu_quiet), ElementsAre("?", "!"));
     foe().freeze = 100;
     EXPECT_THAT(marks_after_missing(), IsEmpty());
@@ -88,7 +91,7 @@ TEST_F(Bullets, AChainLinkErasesEvenToughShotsUntilItWearsOut) {
     shoot({600, 300}).line = first;
     for (int i = 0; i < 8; ++i) hang_enemy_shot({200 + 30.0 * i, 300}, look_1, ob_bu2::uncancellable);
     tick(3);
-    EXPECT_EQ(count<ob_bu2>(), 2);
+    EXPECT_EQ(count<ob_bu2>(), 3);  // Five are erased, and the sixth breaks the link.
 }
 
 TEST_F(Bullets, AShieldBulletErasesOnlyPlainCancellableShots) {

@@ -1,7 +1,11 @@
 #include "combat/companions/rune.h"
 
+#include <map>
+
 #include "combat/companions/companion.h"
+#include "combat/opponent.h"
 #include "combat/range.h"
+#include "run/snapshot/snapshot.h"
 
 namespace td {
 namespace {
@@ -80,6 +84,27 @@ TEST_F(Runes, ArcadeRunsHaveNoElementRune) {
     game().g_mode = mode_arcade;
     hang_rune(rune_elem_fire);
     EXPECT_FALSE(exists<o_rune>());
+}
+
+using RunesOfARun = Opponent;
+
+TEST_F(RunesOfARun, OutlastALoadOnePerOrbit) {
+    wear(outfit::rune_master, outfit::rune_master);
+    meet(7);
+    await_fight();
+    const auto census = [&] {
+        std::map<std::pair<bool, int>, int> orbits;  // Whether the hero's, and which orbit.
+        for (const o_rune& rune : all<o_rune>()) ++orbits[{rune.myid.is(hero()), rune.type}];
+        return orbits;
+    };
+    const std::map<std::pair<bool, int>, int> one_each{
+        {{true, 0}, 1}, {{true, 1}, 1}, {{false, 2}, 1}, {{false, 3}, 1}};
+    tick(30);
+    ASSERT_EQ(census(), one_each);
+
+    ASSERT_TRUE(continue_game());
+    tick(30);
+    EXPECT_EQ(census(), one_each);
 }
 
 }  // namespace

@@ -86,11 +86,12 @@ void ob_bu2::step() {
     if (game().g_guide == tut_jump) teach_jumping();
     velocity = {};
     y += anchor_.catch_up();
+    if (hit_time > 0)
+        hit_time -= std::max(game().GAME_SPEED, 0.5);  // Half a tick at least, even while time stands still.
     if (game().GAME_SPEED <= 0) return;
 
     ++atime;
     frame += 0.25 * game().GAME_SPEED;
-    if (hit_time > 0) hit_time -= std::max(game().GAME_SPEED, 0.5);
     behave();
     fly();
 }
@@ -103,7 +104,8 @@ bool ob_bu2::has_left_room() const {
 /// Stops time just before the bullet arrives, so that the player can find the jump.
 void ob_bu2::teach_jumping() const {
     const player* const hero = find<player>();
-    if (hero == nullptr || hero->pp != player::phase_fight || distance(position(), hero->position()) >= 100) return;
+    if (hero == nullptr || hero->pp != player::phase_fight) return;
+    if (gap_between({shape().bounds()}, {hero->shape().bounds()}) >= 100) return;
     if (hero->jump > hero->jumpnum && !hero->fly) return;
     game().GAME_SPEED = 0;
     guide_show(tut_jump);
@@ -148,6 +150,7 @@ void ob_bu2::burn_as_sun() {
     constexpr int wave_gap = 60;
     constexpr double last_wave = 600;
     constexpr double full_grown = 1000;
+    constexpr double rolls_after = 598;  ///< A little before its last wave.
 
     if (player* const hero = find<player>()) hero->shake.set(10);
     if (atime % 2 == 0) burst(_p_OBJ, _p_fire, {Box::around(position(), width() / 3, width() / 3)}, 2);
@@ -157,7 +160,7 @@ void ob_bu2::burn_as_sun() {
     }
     if (whole(atime2) % wave_gap == 0 && whole(atime2) <= last_wave) call_minions(whole(++atime2) / 20);
     atime2 += game().GAME_SPEED;
-    if (atime2 >= last_wave) aim_at_hero();
+    if (atime2 > rolls_after) aim_at_hero();
 }
 
 void ob_bu2::call_minions(int minions) const {

@@ -96,11 +96,11 @@ void o_bu::sweep_chain() {
     line_last_seen_ = link->position();
     for (ob_bu2& shot : all<ob_bu2>()) {
         if (!crosses(position(), line_last_seen_, shot.shape())) continue;
-        erase_touching_bullet(shot);
-        if (lineCount == 0) {
+        if (lineCount == 0) {  // Worn out: the next shot breaks it.
             line = {};
             return;
         }
+        erase_touching_bullet(shot);
         --lineCount;
     }
 }

@@ -45,6 +45,9 @@ void launch_ring_of_balls(Vec2 from) {
 }  // namespace
 
 o_rune& create_rune(const Fighter& owner, int orbit, RuneFace face) {
+    for (o_rune& standing : all<o_rune>()) {
+        if (standing.myid.is(owner) && standing.type == orbit && standing.pp != o_rune::used) return standing;
+    }
     auto& rune = create<o_rune>(owner.body_point());
     rune.myid = owner;
     rune.type = orbit;

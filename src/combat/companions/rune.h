@@ -63,6 +63,8 @@ private:
     Timer arcade_check_;
 };
 
+/// An owner has one rune to an orbit: while one stands there, that one is given back as it is. So the runes that
+/// outlast a load of the run are not doubled by the slots that the load has emptied.
 o_rune& create_rune(const Fighter& owner, int orbit, RuneFace face);
 
 }  // namespace td
