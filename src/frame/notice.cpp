@@ -36,6 +36,8 @@ void ui_notice::on_create() {
     level = count<ui_info>();
     if (type == notice_news) text = s_strbreak(Font::t_font, text, news_width);
     buttons_.s_ui_btn_set(btn_close, {x, y + 430}, 80);
+    // Over open boxes the news sits a little lower, so that two boards never show as one. Only the words move.
+    y = std::min(y + 3 * level - 3, 800.0);
     snd_play(UiSound::window_opens);
 }
 
@@ -64,13 +66,13 @@ void ui_notice::draw(Canvas& canvas) {
 }
 
 void ui_notice::draw_plain_text(Canvas& canvas) const {
-    draw_low_board(canvas, position(), alpha);
-    canvas.text(text, position(), {.scale = 0.75, .alpha = panel_.content_alpha(), .spacing = 50, .wrap = 780});
+    draw_low_board(canvas, screen_centre, alpha);
+    canvas.text(text, screen_centre, {.scale = 0.75, .alpha = panel_.content_alpha(), .spacing = 50, .wrap = 780});
 }
 
 void ui_notice::draw_news(Canvas& canvas) const {
     const double content = panel_.content_alpha();
-    canvas.sprite(Pic::s_ui_shop, position(), {.scale = board_scale * alpha, .alpha = alpha});
+    canvas.sprite(Pic::s_ui_shop, screen_centre, {.scale = board_scale * alpha, .alpha = alpha});
     draw_star_grid(canvas, age_, content);
 
     const Vec2 title{x, 120 + 80 * content};
@@ -78,7 +80,7 @@ void ui_notice::draw_news(Canvas& canvas) const {
     canvas.text("(本地版本:2.010)", title + Vec2{0, 56}, {.anchor = Anchor::top, .scale = 0.6, .alpha = content});
 
     const auto clip = canvas.clipped(page);
-    canvas.text(text, {page.left, page.top},
+    canvas.text(text, {page.left, page.top + y - screen_centre.y},
                 {.font = Font::t_font,
                  .align = Align::left,
                  .anchor = Anchor::top,

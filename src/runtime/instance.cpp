@@ -24,7 +24,9 @@ void Instance::destroy() {
 }
 
 void Instance::switch_off() {
-    if (present()) state_ = State::switched_off;
+    if (!present()) return;
+    state_ = State::switched_off;
+    ++world().departures_;
 }
 
 void Instance::draw(Canvas& canvas) {

@@ -75,6 +75,7 @@ Instance& World::adopt(std::unique_ptr<Instance> instance, Vec2 at) {
 
 void World::retire(Instance& instance) {
     instance.state_ = Instance::State::destroyed;
+    ++departures_;
     retired_slots_.push_back(instance.id().slot);
 }
 
@@ -82,9 +83,12 @@ void World::find_touching(Roster& roster, const Instance& self) {
     if (roster.members.empty()) return;
     if (!roster.grid_is_current) {
         roster.grid.clear();
-        for (std::uint32_t i = 0; i < roster.members.size(); ++i) roster.grid.add(i, roster.members[i]->shape());
+        for (std::uint32_t i = 0; i < roster.members.size(); ++i) {
+            if (roster.members[i]->present()) roster.grid.add(i, roster.members[i]->shape());
+        }
         roster.grid.index();
         roster.grid_is_current = true;
+        roster.grid_departures = departures_;
     }
     roster.grid.find_touching(self.shape(), touching_);
 }

@@ -102,7 +102,9 @@ public:
         find_touching(roster, self);
         for (std::size_t i = first, end = touching_.size(); i < end && self.present(); ++i) {
             Instance& other = *roster.members[touching_[i]];
-            if (other.present() && &other != &self) visit(static_cast<T&>(other));
+            // Only a departure since the grid was made can have taken one away, and a crowd is cheaper not read.
+            const bool still_here = departures_ == roster.grid_departures || other.present();
+            if (still_here && &other != &self) visit(static_cast<T&>(other));
         }
         touching_.resize(first);
     }
@@ -114,8 +116,9 @@ private:
 
     struct Roster {
         std::vector<Instance*> members;
-        CollisionGrid grid;
+        CollisionGrid grid;  ///< Of those members that were present when it was made.
         bool grid_is_current = false;
+        std::uint64_t grid_departures = 0;  ///< `departures_` when the grid was made.
     };
     struct Slot {
         std::unique_ptr<Instance> tenant;
@@ -151,6 +154,7 @@ private:
     std::vector<Roster> rosters_;
     std::vector<std::uint32_t> touching_;
     std::vector<DrawTurn> draw_order_;
+    std::uint64_t departures_ = 0;  ///< Instances destroyed or switched off so far.
     DrawList draw_list_;
     void (*furnish_next_room_)() = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "frame/notice.h"
+#include "harness/drawn.h"
 #include "harness/sitting.h"
 #include "hub/screens/gun_card.h"
 
@@ -141,6 +142,29 @@ TEST_F(Dialog, ABoardIsBlockedOnlyByNewerBoxes) {
     tap(close_button);
     tick(20);
     EXPECT_FALSE(exists<ui_notice>());
+}
+
+TEST_F(Dialog, NewsOverOpenBoxesSitsLowerWhileItsBoardStaysPut) {
+    const auto top_of = [](std::string_view news) {
+        for (const DrawList::Text& text : drawn<DrawList::Text>()) {
+            if (world().draw_list().characters.substr(text.first, text.length) == news) return text.at.y;
+        }
+        return -1.0F;
+    };
+    s_call_notice(notice_news, "新的一天");
+    tick(40);
+    const float alone = top_of("新的一天");
+    EXPECT_EQ(find<ui_notice>()->y, 637);
+
+    ask(info_message);
+    ask(info_message);
+    const ui_notice& lower = s_call_notice(notice_news, "又一天");
+    tick(40);
+    EXPECT_EQ(lower.y, 643);
+    EXPECT_FLOAT_EQ(top_of("又一天"), alone + 6);
+
+    for (int boxes = 0; boxes < 100; ++boxes) ask(info_message);
+    EXPECT_EQ(s_call_notice(notice_text, "奖励").y, 800);
 }
 
 TEST_F(Dialog, TheBackKeyClosesABoardInSilence) {

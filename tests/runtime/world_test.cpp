@@ -38,10 +38,15 @@ struct Cat final : Animal {
 struct Ball final : Instance {
     Shape shape() const override { return Shape::circle(position(), radius); }
     void collide() override {
-        for_each_touching<Ball>(*this, [&](Ball& other) { met.push_back(&other); });
+        for_each_touching<Ball>(*this, [&](Ball& other) {
+            met.push_back(&other);
+            if (hungry && other.edible) other.destroy();
+        });
     }
 
     double radius = 0;
+    bool hungry = false;  ///< Destroys the edible balls that it meets.
+    bool edible = false;
     std::vector<const Ball*> met;
 };
 
@@ -101,6 +106,22 @@ TEST_F(Runtime, OnlyLastingInstancesFollowIntoTheNextRoom) {
     EXPECT_EQ(count<Cat>(), 1);
     EXPECT_TRUE(exists<Ball>());
     EXPECT_EQ(view().left, 0);
+}
+
+TEST_F(Runtime, ABallThatIsEatenOrOffMeetsNoOneLaterInThePhase) {
+    const auto ball = [&](bool hungry, bool edible) -> Ball& {
+        Ball& made = create<Ball>({100, 100});
+        made.radius = 10, made.hungry = hungry, made.edible = edible;
+        return made;
+    };
+    Ball& eater = ball(true, false);
+    const Ball* const first_meal = &ball(false, true);
+    const Ball* const second_meal = &ball(false, true);
+    ball(false, false).switch_off();
+    Ball& last = ball(false, false);
+    tick();
+    EXPECT_THAT(eater.met, ElementsAre(first_meal, second_meal, &last));
+    EXPECT_THAT(last.met, ElementsAre(&eater));
 }
 
 TEST_F(Runtime, TheGridFindsExactlyWhatTryingEveryPairFinds) {
