@@ -1,12 +1,13 @@
 #include "platform/render/shapes.h"
 
+#include <cmath>
 #include <span>
 
 namespace td {
 namespace {
 
 Paint faded(Paint paint, double share) {
-    return {paint.colour, static_cast<std::uint8_t>(paint.alpha * clamp01(share) + 0.5)};
+    return {paint.colour, static_cast<std::uint8_t>(std::lround(paint.alpha * clamp01(share)))};
 }
 
 /// The outline of a round box, moved outward by `offset`, and how much of the paint it carries.

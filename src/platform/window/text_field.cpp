@@ -15,13 +15,13 @@ constexpr Colour accent{122, 79, 208};
 
 std::string take_last(std::string& text) {
     const std::size_t kept = first_characters(text, character_count(text) - 1).size();
-    const std::string last = text.substr(kept);
+    std::string last = text.substr(kept);
     text.resize(kept);
     return last;
 }
 
 std::string take_first(std::string& text) {
-    const std::string first(first_characters(text, 1));
+    std::string first(first_characters(text, 1));
     text.erase(0, first.size());
     return first;
 }
