@@ -79,6 +79,25 @@ TEST_F(Leagues, JoiningNeedsTheTitleAndTheFee) {
     EXPECT_THAT(requests("signup"), IsEmpty());
 }
 
+TEST_F(Leagues, EachOutcomeOfASubmissionIsToldAndNothingElse) {
+    join(mode_normal);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> outcomes = {
+        {"0", {"提交成功"}},
+        {"1", {"提交失败\n比赛已结束"}},
+        {"\"2\"", {"提交失败\n比赛未开始"}},
+        {"3", {"提交失败\n请重新尝试"}},
+        {"7", {}},
+        {R"({"code":"ok"})", {"请检查网络,保证网络畅通后启动游戏"}},
+    };
+    for (const auto& [answer, told] : outcomes) {
+        tamper("cmd=submit", answer);
+        net_post_score(1000);
+        await_answers();
+        EXPECT_EQ(boxes(), told) << answer;
+        close_boxes();
+    }
+}
+
 TEST_F(Leagues, ASlowSignUpIsFiledUnderItsOwnLeague) {
     open_leagues(mode_normal);
     fake.http.silent = true;

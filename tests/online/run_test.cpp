@@ -135,6 +135,36 @@ TEST_F(Runs, AnAdvertisementDoublesTheStarsHoweverOftenItReports) {
     EXPECT_TRUE(tick_until([&] { return run().pp == system::phase_title; }));
 }
 
+TEST_F(Runs, AnAdvertisementsAnswerGrantsItsOwnRewardAndItsEchoesNothing) {
+    struct Case {
+        AdResult answer;
+        double stars;
+        std::vector<std::string> boxes;
+    };
+    const std::vector<Case> cases = {
+        {{"AD", "5"}, 200, {"成功领取广告奖励"}},
+        {{"AD", "code=[5]"}, 200, {"成功领取广告奖励"}},
+        {{"SOCIAL", "5"}, 0, {}},
+        {{"AD", "1"}, 0, {"成功领取广告奖励"}},  // No shop is open to take the gold.
+        {{"AD", "3"}, 0, {}},                    // Nobody has died.
+        {{"AD", "9999"}, 0, {"广告奖励领取失败#需要点击广告才能领取"}},
+        {{"AD", "42"}, 0, {}},
+    };
+    skip_tutorial();
+    launch_to_title();
+    for (const auto& [answer, reward, shown] : cases) {
+        const double before = stars();
+        fake.ads.pending.push_back(answer);
+        fake.ads.pending.push_back(answer);  // Within the second in which echoes are ignored.
+        tick(2);
+        EXPECT_EQ(stars() - before, reward) << answer.code;
+        EXPECT_EQ(boxes(), shown) << answer.code;
+        close_boxes();
+        tick(60);
+    }
+    EXPECT_EQ(SC_INI_R("free_ad_gift_num", 0), 2);
+}
+
 TEST_F(Runs, ARegistrationInTheBackgroundDoesNotEndTheRun) {
     tamper("register", "");
     start_run();
