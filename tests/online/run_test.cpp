@@ -1,5 +1,6 @@
 // Runs, as far as `net` has a hand in them: served line-ups, uploads, revives and rewards.
 
+#include "harness/theatre_visit.h"
 #include "online/ads.h"
 #include "online/connected.h"
 #include "run/run_end.h"
@@ -163,6 +164,20 @@ TEST_F(Runs, AnAdvertisementsAnswerGrantsItsOwnRewardAndItsEchoesNothing) {
         tick(60);
     }
     EXPECT_EQ(SC_INI_R("free_ad_gift_num", 0), 2);
+}
+
+TEST_F(Runs, AnAdvertisedSkipEndsOnlyARunningShow) {
+    TheatreVisit theatre(*this);
+    theatre.enter(500);
+    close_boxes();
+    report_ad("7");
+    EXPECT_EQ(SC_INI_R("ad_is_see", 0), 0);
+
+    tick(60);
+    theatre.start_show(HubButton::gun_draw);
+    report_ad("7");
+    EXPECT_TRUE(theatre.watch_to_the_end(21));
+    EXPECT_EQ(SC_INI_R("ad_is_see", 0), 1);
 }
 
 TEST_F(Runs, ARegistrationInTheBackgroundDoesNotEndTheRun) {
