@@ -3,6 +3,7 @@
 #include "combat/bullets/enemy_bullet.h"
 #include "frame/dialog.h"
 #include "harness/drawn.h"
+#include "harness/lettering.h"
 #include "hub/screens/bag.h"
 #include "hub/screens/gun_card.h"
 #include "online/ads.h"
@@ -196,6 +197,30 @@ TEST_F(Shop, EveryCaptionFitsItsColumnInLettersThatCanBeRead) {
     for (int id = 2; id <= gun_count; ++id) check(offer_gun, id);
     for (int id = 1; id <= outfit_count; ++id) check(offer_outfit, id), check(offer_outfit, id + head_piece);
     for (int id = 1; id <= item::block_essence; ++id) check(offer_item, id);
+}
+
+TEST_F(Shop, WhatTheHeroWearsReadsWellBesideItForEveryOutfit) {
+    constexpr double corner_bottom = 250;
+    enter(0);
+    const auto check = [&](int head, int body) {
+        destroy_all<sys_choose>();
+        wear(head, body);
+        create<sys_choose>().pp = sys_choose::open;
+        tick_until([] { return shop().takes_input(); });
+        tick(10);
+
+        std::vector<Lettering> corner = lettering_in(world().draw_list());
+        std::erase_if(corner, [](const Lettering& text) { return text.on_screen.bottom > corner_bottom; });
+        ASSERT_GE(corner.size(), 5U) << head << " " << body;
+        for (const Lettering& text : corner) {
+            EXPECT_GE(text.size, 17.5) << text.text;
+            EXPECT_TRUE(text.on_screen.left >= 0 && text.on_screen.right <= screen_width) << text.text;
+        }
+    };
+    for (int outfit = 1; outfit <= outfit_count; ++outfit) {
+        check(outfit, outfit);
+        check(outfit, outfit % outfit_count + 1);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/ids.h"
+#include "harness/lettering.h"
 #include "harness/sitting.h"
 #include "hub/screens/dictionary_entry.h"
 #include "hub/screens/gun_card.h"
@@ -8,27 +9,6 @@
 
 namespace td {
 namespace {
-
-struct Caption {
-    std::string text;
-    Box box;      ///< In the space that it was drawn in.
-    double size;  ///< Of its letters.
-};
-
-std::vector<Caption> captions_in(const DrawList& list) {
-    std::vector<Caption> captions;
-    for (const DrawList::Command& command : list.commands) {
-        const auto* const drawn = std::get_if<DrawList::Text>(&command);
-        if (drawn == nullptr) continue;
-        const std::string text = list.characters.substr(drawn->first, drawn->length);
-        const double width = text_width(drawn->font, text) * drawn->scale.x;
-        const double height = line_count(text) * drawn->spacing * drawn->scale.y;
-        const double left = drawn->at.x - width * static_cast<int>(drawn->align) / 2;
-        const double top = drawn->at.y - height * static_cast<int>(drawn->anchor) / 2;
-        captions.push_back({text, {left, top, left + width, top + height}, font_size(drawn->font).em * drawn->scale.y});
-    }
-    return captions;
-}
 
 bool overlap(const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -38,30 +18,30 @@ class Cards : public testing::Test, public Sitting {
 protected:
     void SetUp() override { launch_to_title(); }
 
-    static std::vector<Caption> expect_readable_within(const Box& limits, auto draw) {
+    static std::vector<Lettering> expect_readable_within(const Box& limits, auto draw) {
         constexpr double smallest_letters = 17.5;
         DrawList list;
         Canvas canvas(list, {});
         draw(canvas);
-        const std::vector<Caption> captions = captions_in(list);
+        const std::vector<Lettering> captions = lettering_in(list);
         EXPECT_FALSE(captions.empty());
-        for (const auto& [text, box, size] : captions) {
+        for (const auto& [text, box, on_screen, size] : captions) {
             EXPECT_GE(size, smallest_letters) << text;
             EXPECT_TRUE(limits.contains({box.left, box.top}) && limits.contains({box.right, box.bottom})) << text;
         }
         return captions;
     }
 
-    static std::vector<Caption> expect_card_readable(const Box& limits, par_info& card) {
+    static std::vector<Lettering> expect_card_readable(const Box& limits, par_info& card) {
         for (int tick = 0; tick < 20; ++tick) card.step();
         const auto captions = expect_readable_within(limits, [&](Canvas& canvas) { card.draw(canvas); });
         card.destroy();
         return captions;
     }
 
-    static void expect_apart(const std::vector<Caption>& captions) {
-        for (const Caption& a : captions) {
-            for (const Caption& b : captions) {
+    static void expect_apart(const std::vector<Lettering>& captions) {
+        for (const Lettering& a : captions) {
+            for (const Lettering& b : captions) {
                 EXPECT_TRUE(a.text == b.text || !overlap(a.box, b.box)) << a.text << " runs into " << b.text;
             }
         }
