@@ -49,9 +49,12 @@ TEST_F(Tutorial, TheFirstHintsStopTimeAndFollowTheChosenControls) {
     for (const int lesson : {tut_fire, tut_jump}) {
         follow_hints_until(lesson);
         const Vec2 asked = guide_box()->centre();
+        const int gun_in_hand = hero().gun_no;
         tap({screen_width - asked.x, asked.y});
         press_back();
+        press_space();
         EXPECT_EQ(step(), lesson);
+        EXPECT_EQ(hero().gun_no, gun_in_hand) << lesson;
         EXPECT_EQ(game().GAME_SPEED, 0);
         EXPECT_FALSE(game().GAME_STOP);
     }
