@@ -87,17 +87,20 @@ void draw_guide(Canvas& canvas, const Box& box, double pulse) {
                      {.alpha = pulse, .corner = 12});
 }
 
-/// On a card, because it often lies over the shop's own captions.
+/// On a card, because it often lies over the shop's own captions. The card keeps clear of the screen's edges.
 void draw_instruction(Canvas& canvas, const Hint& hint) {
     constexpr double scale = 0.8;
+    constexpr double margin = 20;  // The rim of the card lies outside its box.
     const Vec2 size{text_width(Font::f_text, hint.text) * scale,
                     line_count(hint.text) * font_size(Font::f_text).line_height * scale};
     const double lead = hint.align == Align::left ? 0 : hint.align == Align::centre ? size.x / 2 : size.x;
     const Vec2 corner = hint.anchor - Vec2{lead, 0};
+    const Box card = Box::spanning(corner - Vec2{8, 0}, corner + size + Vec2{8, 0}).grown(14);
+    const Vec2 nudge{std::max(margin - card.left, 0.0) - std::max(card.right - (screen_width - margin), 0.0), 0};
 
     const auto screen = canvas.on_screen();
-    draw_card(canvas, Box::spanning(corner - Vec2{8, 0}, corner + size + Vec2{8, 0}).grown(14), 1);
-    draw_real_text(canvas, hint.anchor, hint.text, 1, {.align = hint.align, .anchor = Anchor::top});
+    draw_card(canvas, card + nudge, 1);
+    draw_real_text(canvas, hint.anchor + nudge, hint.text, 1, {.align = hint.align, .anchor = Anchor::top});
 }
 
 }  // namespace
