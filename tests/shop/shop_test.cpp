@@ -18,7 +18,11 @@ constexpr Vec2 swap_button{670, 1230};
 
 TEST_F(Shop, AnOfferIsSoldOnceAndOnlyForItsPrice) {
     enter(9);
-    stock(0, offer_hp, life_amount(store_plain));
+    Offer first_life;
+    while (first_life.type != offer_hp) first_life = draw_offer(store_plain, 0);
+    EXPECT_EQ(first_life.sp, 2) << "on floor 5";
+    EXPECT_EQ(first_life.cost, 10);
+    shop().stock(0, first_life);
     const double life = get_v2s(slot_hp);
     click(*this, btn_new);
     EXPECT_EQ(gold(), 9);
