@@ -40,6 +40,22 @@ TEST_F(Wheel, TheFloorAndTheModeDecideWhichShopsTurnUp) {
     EXPECT_THAT(tally(50, 20), ElementsAre(20, 20, 0, 0, 20, 0));
 }
 
+TEST_F(Wheel, ItsSlotsRingTheMiddleFromTheTopOrFromTheRight) {
+    set_v2s(slot_floor, 50);
+    game().g_mode = mode_speed;
+    const sys_event& three = create<sys_event>();
+    EXPECT_THAT(three.shops(), testing::ElementsAre(store_plain, store_outfit, store_black));
+    for (const auto& [slot, at] : {std::pair{0, Vec2{360, 390}}, {1, Vec2{143.5, 765}}, {2, Vec2{576.5, 765}}}) {
+        EXPECT_LT(distance(three.slot_at(slot), at), 0.1) << slot;
+    }
+    destroy_all<sys_event>();
+
+    game().g_mode = mode_normal;
+    const sys_event& many = create<sys_event>();
+    EXPECT_GE(many.shops().size(), 5U);
+    EXPECT_LT(distance(many.slot_at(0), many.shops().size() == 5 ? Vec2{360, 390} : Vec2{610, 640}), 0.1);
+}
+
 TEST_F(Wheel, WithOneShopItIsSkippedAndTheShopWaitsForTheHero) {
     game().g_guide = tut_swap_gun;
     beat_boss(*this, 50);
