@@ -74,6 +74,8 @@ TEST_F(Tutorial, AHintInTheShopLetsNothingElseThrough) {
             if (!guide_box()->contains(shop().button_at(button))) click(*this, button);
         }
         tap({670, 1230});
+        if (lesson == tut_set_bonus) tap({685, 140}), tap({360, 232});
+        if (lesson == tut_boss_skills) tap({705, 670}), tap({360, 802});
         press_back();
         EXPECT_EQ(step(), lesson);
         EXPECT_TRUE(shop().pp == sys_choose::open && !shop().closed(1) && kept_offer(0).type == offer_none) << lesson;
