@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "assets/pictures.h"
 #include "frame/ids.h"
+#include "frame/palette.h"
 #include "harness/lettering.h"
 #include "harness/sitting.h"
 #include "hub/screens/dictionary_entry.h"
@@ -85,6 +87,53 @@ TEST_F(Cards, TheHoldThatOpensACardDoesNotCloseIt) {
 
     tap({360, 1270});
     EXPECT_TRUE(tick_until_no<par_info>());
+}
+
+/// The first text or sprite that a card draws as asked, in the colour that it was drawn in.
+template <class Command>
+std::optional<Colour> colour_drawn(par_info& card, auto matches) {
+    for (int tick = 0; tick < 20; ++tick) card.step();
+    DrawList list;
+    Canvas canvas(list, {});
+    card.draw(canvas);
+    card.destroy();
+    for (const DrawList::Command& command : list.commands) {
+        const auto* drawn = std::get_if<Command>(&command);
+        if (drawn != nullptr && matches(list, *drawn)) return drawn->paint.colour;
+    }
+    return std::nullopt;
+}
+
+TEST_F(Cards, GradesAndColoursFollowTheTiers) {
+    for (const auto& [gun, letter, colour] : {std::tuple{1, "D", colours::white},
+                                              {8, "C", col_green},
+                                              {9, "B", col_blue},
+                                              {40, "S", col_gold},
+                                              {41, "X", col_red}}) {
+        const auto is_letter = [&](const DrawList& list, const DrawList::Text& text) {
+            return list.characters.substr(text.first, text.length) == letter;
+        };
+        EXPECT_EQ(colour_drawn<DrawList::Text>(open_gun_card(gun), is_letter), colour) << gun;
+    }
+
+    const auto is_panel = [](const DrawList&, const DrawList::Sprite& sprite) {
+        return sprite.picture == Pic::info_panel;
+    };
+    struct Case {
+        ui_3dinfo& (*open)(int);
+        int id;
+        Colour colour;
+    };
+    // clang-format off
+    for (const auto& [open, id, colour] : std::to_array<Case>({
+        {open_boss_card,    1, colours::silver}, {open_boss_card,   10, colours::silver},
+        {open_boss_card,   11, col_green},       {open_boss_card,   41, col_gold},
+        {open_outfit_card,  5, col_green},       {open_outfit_card,  6, col_blue},
+        {open_outfit_card, 16, col_gold},        {open_outfit_card, 26, col_red},
+        {open_item_card,    1, col_blue},        {open_item_card,   40, col_red},
+        {open_item_card,   41, col_yellow},      {open_item_card,   59, col_violet},
+    })) EXPECT_EQ(colour_drawn<DrawList::Sprite>(open(id), is_panel), colour) << id;
+    // clang-format on
 }
 
 TEST(TiltFilter, IgnoresATremorButFollowsAMovement) {
