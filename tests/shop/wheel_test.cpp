@@ -107,6 +107,25 @@ TEST_F(Wheel, OnlyAThrownGunThatCanBeSoldIsOffered) {
     }
 }
 
+TEST_F(Wheel, OnlyABossThatRanDryLeavesItsGunInThePlainShop) {
+    for (const auto& [rounds_left, chosen, offered] : {std::tuple{50.0, 0, false}, {1.0, 0, true}, {1.0, 1, false}}) {
+        skip_to_floor(50, affix::attack_1);
+        foe().gunid = gun::blaze;
+        foe().gunnum = rounds_left;
+        if (rounds_left < 10) {
+            ASSERT_TRUE(tick_until([&] { return foe().gunnum < 0; }, 600)) << "it never fired";
+        }
+        foe().hp = 0;
+        ASSERT_TRUE(tick_until(exists<sys_event>));
+        tick(30);
+        tap(wheel().slot_at(chosen));
+        ASSERT_TRUE(tick_until([] { return shop().takes_input(); }));
+        EXPECT_EQ(shop().offer(1).thrown, offered) << rounds_left << " " << chosen;
+        EXPECT_EQ(shop().offer(1).thrown && shop().offer(1).id() == gun::blaze, offered);
+        leave_shop(*this);
+    }
+}
+
 TEST_F(Wheel, ItClosesWithoutAShopWhenTheHeroDies) {
     spin_on_floor_50();
     hero().die = die_over;
