@@ -30,9 +30,14 @@ struct Wheel : Customer {
 };
 
 TEST_F(Wheel, TheFloorAndTheModeDecideWhichShopsTurnUp) {
-    if (wheel_offers_all_shops) GTEST_SKIP() << "this build offers every shop every time";
     using testing::_, testing::ElementsAre;
     const auto about = [](int n) { return testing::AllOf(testing::Gt(n * 0.8), testing::Lt(n * 1.2)); };
+    if (wheel_offers_all_shops) {
+        EXPECT_THAT(tally(7, 20), ElementsAre(20, 20, 20, 20, 20, 20));
+        game().g_mode = mode_speed;
+        EXPECT_THAT(tally(7, 20), ElementsAre(20, 20, 0, 0, 20, 0));
+        return;
+    }
 
     EXPECT_THAT(tally(5, 2000), ElementsAre(2000, about(320), 0, testing::Lt(20), about(180), about(180)));
     EXPECT_THAT(tally(100, 20), ElementsAre(20, 20, 20, testing::Lt(3), 20, 20));
