@@ -154,6 +154,15 @@ TEST_F(Bag, EveryGunOutfitAndTreasureReadsWellInIt) {
         tick(15);
         expect_readable(fmt::format("treasure {}", item));
     }
+
+    run().db_item[item::manifold_heart] = 300;
+    const auto bubbles = open();
+    for (const auto& edge : {std::ranges::min_element(bubbles, {}, [](const ui_item& b) { return b.at.x; }),
+                             std::ranges::max_element(bubbles, {}, [](const ui_item& b) { return b.at.x; })}) {
+        tap(edge->at);
+        tick(15);
+        expect_readable(fmt::format("a treasure at {}", edge->at.x));
+    }
 }
 
 }  // namespace
