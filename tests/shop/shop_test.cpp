@@ -2,6 +2,7 @@
 
 #include "combat/bullets/enemy_bullet.h"
 #include "frame/dialog.h"
+#include "frame/palette.h"
 #include "harness/drawn.h"
 #include "harness/lettering.h"
 #include "hub/screens/bag.h"
@@ -201,6 +202,31 @@ TEST_F(Shop, EveryCaptionFitsItsColumnInLettersThatCanBeRead) {
     for (int id = 2; id <= gun_count; ++id) check(offer_gun, id);
     for (int id = 1; id <= outfit_count; ++id) check(offer_outfit, id), check(offer_outfit, id + head_piece);
     for (int id = 1; id <= item::block_essence; ++id) check(offer_item, id);
+}
+
+TEST_F(Shop, TheLevelsAndTheAttackAreColouredByTier) {
+    enter(0);
+    const auto colour_of = [](std::string_view beginning) -> std::optional<Colour> {
+        const DrawList& list = world().draw_list();
+        for (const DrawList::Text& text : drawn<DrawList::Text>()) {
+            if (list.characters.substr(text.first, text.length).starts_with(beginning)) return text.paint.colour;
+        }
+        return std::nullopt;
+    };
+    for (const auto& [attack, colour] : {std::pair{99.0, colours::white},
+                                         {100.0, col_green},
+                                         {250.0, col_blue},
+                                         {499.0, col_gold},
+                                         {650.0, col_red}}) {
+        set_v2s(slot_atk, attack);
+        tick();
+        EXPECT_EQ(colour_of("当前攻击力:"), colour) << attack;
+    }
+    set_purchase_level(Gear::guns, tier_x);
+    set_purchase_level(Gear::outfits, tier_c);
+    tick();
+    EXPECT_EQ(colour_of("枪支购买等级:X"), col_red);
+    EXPECT_EQ(colour_of("装备购买等级:C"), col_green);
 }
 
 TEST_F(Shop, WhatTheHeroWearsReadsWellBesideItForEveryOutfit) {
