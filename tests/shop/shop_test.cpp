@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "assets/pictures.h"
 #include "combat/bullets/enemy_bullet.h"
 #include "frame/dialog.h"
 #include "frame/palette.h"
@@ -50,6 +51,8 @@ TEST_F(Shop, RefreshesDoubleInPriceAndLeaveClosedOffersClosed) {
         EXPECT_EQ(before - gold(), price);
     }
     EXPECT_TRUE(shop().closed(0));
+    tick();
+    EXPECT_EQ(drawn(Pic::padlock).size(), 1U) << "the kept offer's box stays locked";
 
     for (const int button : {btn_keep + 1, btn_keep + 2, +btn_refresh}) click(*this, button);
     EXPECT_EQ(gold(), 85) << "nothing is left to refresh";
