@@ -51,8 +51,12 @@ void grant_draw() {
     confirm_reward();
 }
 
+/// Ends the running show as its skip button does, and marks the day's free skip as used.
 void grant_skip() {
-    if (sys_level* const theatre = find<sys_level>()) theatre->grant_free_skip();
+    sys_level* const theatre = find<sys_level>();
+    if (!theatre || !theatre->shows.fighting()) return;
+    theatre->grant_free_skip();
+    SC_INI_W("ad_is_see", 1);
 }
 
 void grant_extra_stars() {

@@ -41,6 +41,14 @@ void draw_star_badge(Canvas& canvas, double alpha) {
     if (online().g_starAdd > 1) canvas.text("提升", {280, 44}, {.scale = 0.75, .colour = col_red, .alpha = alpha});
 }
 
+/// The footer lies on the bright band, which swallows white text without a shadow under it.
+void draw_shadowed(Canvas& canvas, std::string_view text, Vec2 at, TextStyle style) {
+    const TextStyle shadow = {
+        .scale = style.scale, .colour = colours::ink, .alpha = 0.7 * style.alpha, .fit = style.fit};
+    canvas.text(text, at + Vec2{2, 3}, shadow);
+    canvas.text(text, at, style);
+}
+
 /// For passages, as opposed to labels.
 TextStyle plain(double scale, double alpha, Colour colour = colours::white) {
     return {.font = Font::t_font, .scale = scale, .colour = colour, .alpha = alpha, .spacing = 28, .fit = 570};
@@ -135,8 +143,8 @@ void ui_high::draw_row(Canvas& canvas, int row, double line_y) const {
 
 void ui_high::draw_footer(Canvas& canvas) const {
     const double fade = panel_.content_alpha();
-    canvas.text(tab().time_left, {middle, 1204}, {.scale = 0.75, .alpha = fade, .fit = 660});
-    canvas.text(tab().end_time, {middle, 1246}, {.scale = 0.62, .alpha = fade, .fit = 660});
+    draw_shadowed(canvas, tab().time_left, {middle, 1204}, {.scale = 0.75, .alpha = fade, .fit = 660});
+    draw_shadowed(canvas, tab().end_time, {middle, 1246}, {.scale = 0.62, .alpha = fade, .fit = 660});
 }
 
 void ui_high::draw_buttons(Canvas& canvas) const {

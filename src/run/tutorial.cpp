@@ -30,7 +30,7 @@ constexpr auto hints = std::to_array<Hint>({
     {{ 44,  240, 156,  364}, { 50,  400}, Align::left,   "点击这里\n花少量金币刷新道具\n刷出合适的装备"},
     {{ 70,  360, 250,  620}, {160,  225}, Align::centre, "套装出现了！\n点击这里\n购买N1头部装备"},
     {{470,  360, 650,  620}, {560,  260}, Align::centre, "点击这里\n购买N1衣服装备"},
-    {{ 10,   50, 710,  262}, {360,  296}, Align::centre, "获得了套装属性！\n装备购买等级也提升了！\n可以购买更多高级的装备\n"
+    {{ 10,   50, 680,  230}, {360,  260}, Align::centre, "获得了套装属性！\n装备购买等级也提升了！\n可以购买更多高级的装备\n"
                                                          "不断购买更高级的套装提升自己吧\n\n点击区域继续游戏"},
     {{524,  142, 636,  250}, {640,  284}, Align::right,  "点击这里查看\n后续头目详情\n(也可以在暂停画面里查看)"},
     {{ 20,  540, 700,  800}, {360,  830}, Align::centre, "这是后面层数头目的\n技能和对应的属性\n"
@@ -87,17 +87,20 @@ void draw_guide(Canvas& canvas, const Box& box, double pulse) {
                      {.alpha = pulse, .corner = 12});
 }
 
-/// On a card, because it often lies over the shop's own captions.
+/// On a card, because it often lies over the shop's own captions. The card keeps clear of the screen's edges.
 void draw_instruction(Canvas& canvas, const Hint& hint) {
     constexpr double scale = 0.8;
+    constexpr double margin = 20;  // The rim of the card lies outside its box.
     const Vec2 size{text_width(Font::f_text, hint.text) * scale,
                     line_count(hint.text) * font_size(Font::f_text).line_height * scale};
     const double lead = hint.align == Align::left ? 0 : hint.align == Align::centre ? size.x / 2 : size.x;
     const Vec2 corner = hint.anchor - Vec2{lead, 0};
+    const Box card = Box::spanning(corner - Vec2{8, 0}, corner + size + Vec2{8, 0}).grown(14);
+    const Vec2 nudge{std::max(margin - card.left, 0.0) - std::max(card.right - (screen_width - margin), 0.0), 0};
 
     const auto screen = canvas.on_screen();
-    draw_card(canvas, Box::spanning(corner - Vec2{8, 0}, corner + size + Vec2{8, 0}).grown(14), 1);
-    draw_real_text(canvas, hint.anchor, hint.text, 1, {.align = hint.align, .anchor = Anchor::top});
+    draw_card(canvas, card + nudge, 1);
+    draw_real_text(canvas, hint.anchor + nudge, hint.text, 1, {.align = hint.align, .anchor = Anchor::top});
 }
 
 }  // namespace

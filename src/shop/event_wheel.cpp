@@ -59,10 +59,11 @@ bool turns_up(const Odds& odds) {
 
 std::vector<ShopType> roll_shops() {
     std::vector shops{store_plain};
-    if (game().g_guide < tut_bag) return shops;
     for (const Odds& odds : extra_shops) {
         if (turns_up(odds)) shops.push_back(odds.shop);
     }
+    // A newcomer's lessons all take place in the plain shop. The chances are drawn all the same.
+    if (game().g_guide < tut_bag) shops.resize(1);
     return shops;
 }
 

@@ -171,7 +171,7 @@ void sys_choose::draw_slot(Canvas& canvas, int slot) const {
     canvas.sprite(Pic::offer_box, {}, {.scale = box_size, .tint = goods.frame_colour(), .alpha = 0.9 * opacity});
     draw_goods(canvas, goods, opacity);
     if (goods.is_gear()) draw_gear_labels(canvas, goods, alpha);
-    if (goods.cost > 0) draw_price(canvas, {82, 66}, goods.cost, 4 * std::sin(2 * atime + slot), alpha);
+    if (goods.cost > 0 && guide_ini) draw_price(canvas, {82, 66}, goods.cost, 4 * std::sin(2 * atime + slot), alpha);
 
     const auto bobbing = placed(canvas, {0, 2 * std::sin(2 * atime + slot)});
     slots_[slot].caption.draw(canvas, alpha);

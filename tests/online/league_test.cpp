@@ -79,6 +79,41 @@ TEST_F(Leagues, JoiningNeedsTheTitleAndTheFee) {
     EXPECT_THAT(requests("signup"), IsEmpty());
 }
 
+TEST_F(Leagues, EachOutcomeOfASubmissionIsToldAndNothingElse) {
+    join(mode_normal);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> outcomes = {
+        {"0", {"提交成功"}},
+        {"1", {"提交失败\n比赛已结束"}},
+        {"\"2\"", {"提交失败\n比赛未开始"}},
+        {"3", {"提交失败\n请重新尝试"}},
+        {"7", {}},
+        {R"({"code":"ok"})", {"请检查网络,保证网络畅通后启动游戏"}},
+    };
+    for (const auto& [answer, told] : outcomes) {
+        tamper("cmd=submit", answer);
+        net_post_score(1000);
+        await_answers();
+        EXPECT_EQ(boxes(), told) << answer;
+        close_boxes();
+    }
+}
+
+TEST_F(Leagues, AGarbledStatusOrRankingShowsWhatItCan) {
+    SC_INI_W("battle_id_3", 7);
+    tamper("cmd=status", R"({"state":"1","endtime":[2030],"coun":"many","bossline":"[1,\"x\",{}]","gunline":7})");
+    tamper("cmd=rank", R"([{"name":5,"score":"12.5"},7,null,{"name":"Ann\nBob","score":{}},{"name":"Cy","score":3}])");
+    open_leagues(mode_speed);
+    close_boxes();
+
+    EXPECT_EQ(screen().battle_state, battle_running);
+    EXPECT_TRUE(online().net_timebattle);
+    EXPECT_EQ(online().timebossline2[0], 1);
+    EXPECT_TRUE(shows("第1. "));
+    EXPECT_TRUE(shows("第5. Cy"));
+    EXPECT_FALSE(shows("Bob"));
+    EXPECT_EQ(online().rankings[league_speed][0].score, 12.5);
+}
+
 TEST_F(Leagues, ASlowSignUpIsFiledUnderItsOwnLeague) {
     open_leagues(mode_normal);
     fake.http.silent = true;

@@ -1,5 +1,6 @@
 // Runs, as far as `net` has a hand in them: served line-ups, uploads, revives and rewards.
 
+#include "harness/theatre_visit.h"
 #include "online/ads.h"
 #include "online/connected.h"
 #include "run/run_end.h"
@@ -133,6 +134,50 @@ TEST_F(Runs, AnAdvertisementDoublesTheStarsHoweverOftenItReports) {
     EXPECT_EQ(stars(), before + 2 * earned);
     close_boxes();
     EXPECT_TRUE(tick_until([&] { return run().pp == system::phase_title; }));
+}
+
+TEST_F(Runs, AnAdvertisementsAnswerGrantsItsOwnRewardAndItsEchoesNothing) {
+    struct Case {
+        AdResult answer;
+        double stars;
+        std::vector<std::string> boxes;
+    };
+    const std::vector<Case> cases = {
+        {{"AD", "5"}, 200, {"成功领取广告奖励"}},
+        {{"AD", "code=[5]"}, 200, {"成功领取广告奖励"}},
+        {{"SOCIAL", "5"}, 0, {}},
+        {{"AD", "1"}, 0, {"成功领取广告奖励"}},  // No shop is open to take the gold.
+        {{"AD", "3"}, 0, {}},                    // Nobody has died.
+        {{"AD", "9999"}, 0, {"广告奖励领取失败#需要点击广告才能领取"}},
+        {{"AD", "42"}, 0, {}},
+    };
+    skip_tutorial();
+    launch_to_title();
+    for (const auto& [answer, reward, shown] : cases) {
+        const double before = stars();
+        fake.ads.pending.push_back(answer);
+        fake.ads.pending.push_back(answer);  // Within the second in which echoes are ignored.
+        tick(2);
+        EXPECT_EQ(stars() - before, reward) << answer.code;
+        EXPECT_EQ(boxes(), shown) << answer.code;
+        close_boxes();
+        tick(60);
+    }
+    EXPECT_EQ(SC_INI_R("free_ad_gift_num", 0), 2);
+}
+
+TEST_F(Runs, AnAdvertisedSkipEndsOnlyARunningShow) {
+    TheatreVisit theatre(*this);
+    theatre.enter(500);
+    close_boxes();
+    report_ad("7");
+    EXPECT_EQ(SC_INI_R("ad_is_see", 0), 0);
+
+    tick(60);
+    theatre.start_show(HubButton::gun_draw);
+    report_ad("7");
+    EXPECT_TRUE(theatre.watch_to_the_end(21));
+    EXPECT_EQ(SC_INI_R("ad_is_see", 0), 1);
 }
 
 TEST_F(Runs, ARegistrationInTheBackgroundDoesNotEndTheRun) {

@@ -92,6 +92,22 @@ TEST_F(StartUp, MaintenanceOrAnUpdateEndsTheGameOnceItsBoxIsClosed) {
     EXPECT_TRUE(fake.host.exited);
 }
 
+TEST_F(StartUp, TheServersErrorCodeWarnsYetItsAnswerCountsAndFailuresWarnOnce) {
+    constexpr auto warning = "请检查网络,保证网络畅通后启动游戏";
+    launch_to_title();
+    tamper("config", R"({"code":10210,"notice":""})");
+    launch_without_closing_boxes();
+    EXPECT_THAT(boxes(), testing::ElementsAre(warning));
+    EXPECT_TRUE(online().netisok);
+    close_boxes();
+
+    tamper("bug/", R"({"code":"ok"})", 502);
+    net_post_bug("kav_QA一");
+    net_post_bug("kav_QA二");
+    await_answers();
+    EXPECT_THAT(boxes(), testing::ElementsAre(warning));
+}
+
 TEST_F(StartUp, ALaterConfigurationChangesOnlyWhatItBringsAndItsBoostsLapse) {
     launch_to_title();
     const Configuration before = online();

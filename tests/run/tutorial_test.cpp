@@ -49,9 +49,12 @@ TEST_F(Tutorial, TheFirstHintsStopTimeAndFollowTheChosenControls) {
     for (const int lesson : {tut_fire, tut_jump}) {
         follow_hints_until(lesson);
         const Vec2 asked = guide_box()->centre();
+        const int gun_in_hand = hero().gun_no;
         tap({screen_width - asked.x, asked.y});
         press_back();
+        press_space();
         EXPECT_EQ(step(), lesson);
+        EXPECT_EQ(hero().gun_no, gun_in_hand) << lesson;
         EXPECT_EQ(game().GAME_SPEED, 0);
         EXPECT_FALSE(game().GAME_STOP);
     }
@@ -71,6 +74,8 @@ TEST_F(Tutorial, AHintInTheShopLetsNothingElseThrough) {
             if (!guide_box()->contains(shop().button_at(button))) click(*this, button);
         }
         tap({670, 1230});
+        if (lesson == tut_set_bonus) tap({685, 140}), tap({360, 232});
+        if (lesson == tut_boss_skills) tap({705, 670}), tap({360, 802});
         press_back();
         EXPECT_EQ(step(), lesson);
         EXPECT_TRUE(shop().pp == sys_choose::open && !shop().closed(1) && kept_offer(0).type == offer_none) << lesson;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "hub/collection.h"
@@ -99,6 +100,20 @@ TEST_F(Offers, OnlyTheBlackMarketAndTheChestSellWhatIsNotOwned) {
     EXPECT_EQ(make_offer(store_plain, offer_gun, 20).level, 3);
     EXPECT_EQ(span(ids(store_black, offer_gun)), std::pair(17, 24));
     EXPECT_EQ(span(ids(store_chest, offer_gun)), std::pair(17, 40));
+}
+
+TEST_F(Offers, AFreshShopLeansTowardTheBestGunOfTheLevel) {
+    for (int id = gun::wasp; id <= 8; ++id) s_set_db_gun(id, 0);
+    std::map<int, int> seen;
+    int guns = 0;
+    while (guns < 20000) {
+        const Offer offer = draw_offer(store_plain, 0);
+        if (offer.type == offer_gun) ++seen[offer.id()], ++guns;
+    }
+    EXPECT_NEAR(seen[8] / 20000.0, 0.51, 0.02);
+    EXPECT_NEAR(seen[7] / 20000.0, 0.18, 0.015);
+    EXPECT_NEAR(seen[2] / 20000.0, 1 / 63.0, 0.004);
+    EXPECT_EQ(seen.size(), 7U);
 }
 
 TEST_F(Offers, DrawsCompleteKeptSetsAndSkipTreasuresThatDoNotStack) {

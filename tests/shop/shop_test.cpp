@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "assets/pictures.h"
 #include "combat/bullets/enemy_bullet.h"
 #include "frame/dialog.h"
+#include "frame/palette.h"
 #include "harness/drawn.h"
+#include "harness/lettering.h"
 #include "hub/screens/bag.h"
 #include "hub/screens/gun_card.h"
 #include "online/ads.h"
@@ -17,7 +20,11 @@ constexpr Vec2 swap_button{670, 1230};
 
 TEST_F(Shop, AnOfferIsSoldOnceAndOnlyForItsPrice) {
     enter(9);
-    stock(0, offer_hp, life_amount(store_plain));
+    Offer first_life;
+    while (first_life.type != offer_hp) first_life = draw_offer(store_plain, 0);
+    EXPECT_EQ(first_life.sp, 2) << "on floor 5";
+    EXPECT_EQ(first_life.cost, 10);
+    shop().stock(0, first_life);
     const double life = get_v2s(slot_hp);
     click(*this, btn_new);
     EXPECT_EQ(gold(), 9);
@@ -44,6 +51,8 @@ TEST_F(Shop, RefreshesDoubleInPriceAndLeaveClosedOffersClosed) {
         EXPECT_EQ(before - gold(), price);
     }
     EXPECT_TRUE(shop().closed(0));
+    tick();
+    EXPECT_EQ(drawn(Pic::padlock).size(), 1U) << "the kept offer's box stays locked";
 
     for (const int button : {btn_keep + 1, btn_keep + 2, +btn_refresh}) click(*this, button);
     EXPECT_EQ(gold(), 85) << "nothing is left to refresh";
@@ -196,6 +205,55 @@ TEST_F(Shop, EveryCaptionFitsItsColumnInLettersThatCanBeRead) {
     for (int id = 2; id <= gun_count; ++id) check(offer_gun, id);
     for (int id = 1; id <= outfit_count; ++id) check(offer_outfit, id), check(offer_outfit, id + head_piece);
     for (int id = 1; id <= item::block_essence; ++id) check(offer_item, id);
+}
+
+TEST_F(Shop, TheLevelsAndTheAttackAreColouredByTier) {
+    enter(0);
+    const auto colour_of = [](std::string_view beginning) -> std::optional<Colour> {
+        const DrawList& list = world().draw_list();
+        for (const DrawList::Text& text : drawn<DrawList::Text>()) {
+            if (list.characters.substr(text.first, text.length).starts_with(beginning)) return text.paint.colour;
+        }
+        return std::nullopt;
+    };
+    for (const auto& [attack, colour] : {std::pair{99.0, colours::white},
+                                         {100.0, col_green},
+                                         {250.0, col_blue},
+                                         {499.0, col_gold},
+                                         {650.0, col_red}}) {
+        set_v2s(slot_atk, attack);
+        tick();
+        EXPECT_EQ(colour_of("当前攻击力:"), colour) << attack;
+    }
+    set_purchase_level(Gear::guns, tier_x);
+    set_purchase_level(Gear::outfits, tier_c);
+    tick();
+    EXPECT_EQ(colour_of("枪支购买等级:X"), col_red);
+    EXPECT_EQ(colour_of("装备购买等级:C"), col_green);
+}
+
+TEST_F(Shop, WhatTheHeroWearsReadsWellBesideItForEveryOutfit) {
+    constexpr double corner_bottom = 250;
+    enter(0);
+    const auto check = [&](int head, int body) {
+        destroy_all<sys_choose>();
+        wear(head, body);
+        create<sys_choose>().pp = sys_choose::open;
+        tick_until([] { return shop().takes_input(); });
+        tick(10);
+
+        std::vector<Lettering> corner = lettering_in(world().draw_list());
+        std::erase_if(corner, [](const Lettering& text) { return text.on_screen.bottom > corner_bottom; });
+        ASSERT_GE(corner.size(), 5U) << head << " " << body;
+        for (const Lettering& text : corner) {
+            EXPECT_GE(text.size, 17.5) << text.text;
+            EXPECT_TRUE(text.on_screen.left >= 0 && text.on_screen.right <= screen_width) << text.text;
+        }
+    };
+    for (int outfit = 1; outfit <= outfit_count; ++outfit) {
+        check(outfit, outfit);
+        check(outfit, outfit % outfit_count + 1);
+    }
 }
 
 }  // namespace

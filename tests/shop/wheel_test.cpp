@@ -30,14 +30,35 @@ struct Wheel : Customer {
 };
 
 TEST_F(Wheel, TheFloorAndTheModeDecideWhichShopsTurnUp) {
-    if (wheel_offers_all_shops) GTEST_SKIP() << "this build offers every shop every time";
     using testing::_, testing::ElementsAre;
     const auto about = [](int n) { return testing::AllOf(testing::Gt(n * 0.8), testing::Lt(n * 1.2)); };
+    if (wheel_offers_all_shops) {
+        EXPECT_THAT(tally(7, 20), ElementsAre(20, 20, 20, 20, 20, 20));
+        game().g_mode = mode_speed;
+        EXPECT_THAT(tally(7, 20), ElementsAre(20, 20, 0, 0, 20, 0));
+        return;
+    }
 
     EXPECT_THAT(tally(5, 2000), ElementsAre(2000, about(320), 0, testing::Lt(20), about(180), about(180)));
     EXPECT_THAT(tally(100, 20), ElementsAre(20, 20, 20, testing::Lt(3), 20, 20));
     game().g_mode = mode_speed;
     EXPECT_THAT(tally(50, 20), ElementsAre(20, 20, 0, 0, 20, 0));
+}
+
+TEST_F(Wheel, ItsSlotsRingTheMiddleFromTheTopOrFromTheRight) {
+    set_v2s(slot_floor, 50);
+    game().g_mode = mode_speed;
+    const sys_event& three = create<sys_event>();
+    EXPECT_THAT(three.shops(), testing::ElementsAre(store_plain, store_outfit, store_black));
+    for (const auto& [slot, at] : {std::pair{0, Vec2{360, 390}}, {1, Vec2{143.5, 765}}, {2, Vec2{576.5, 765}}}) {
+        EXPECT_LT(distance(three.slot_at(slot), at), 0.1) << slot;
+    }
+    destroy_all<sys_event>();
+
+    game().g_mode = mode_normal;
+    const sys_event& many = create<sys_event>();
+    EXPECT_GE(many.shops().size(), 5U);
+    EXPECT_LT(distance(many.slot_at(0), many.shops().size() == 5 ? Vec2{360, 390} : Vec2{610, 640}), 0.1);
 }
 
 TEST_F(Wheel, WithOneShopItIsSkippedAndTheShopWaitsForTheHero) {
@@ -88,6 +109,25 @@ TEST_F(Wheel, OnlyAThrownGunThatCanBeSoldIsOffered) {
         EXPECT_EQ(shop().offer(1).thrown ? shop().offer(1).cost : 0, price) << gun_id;
         destroy_all<sys_event>();
         destroy_all<sys_choose>();
+    }
+}
+
+TEST_F(Wheel, OnlyABossThatRanDryLeavesItsGunInThePlainShop) {
+    for (const auto& [rounds_left, chosen, offered] : {std::tuple{50.0, 0, false}, {1.0, 0, true}, {1.0, 1, false}}) {
+        skip_to_floor(50, affix::attack_1);
+        foe().gunid = gun::blaze;
+        foe().gunnum = rounds_left;
+        if (rounds_left < 10) {
+            ASSERT_TRUE(tick_until([&] { return foe().gunnum < 0; }, 600)) << "it never fired";
+        }
+        foe().hp = 0;
+        ASSERT_TRUE(tick_until(exists<sys_event>));
+        tick(30);
+        tap(wheel().slot_at(chosen));
+        ASSERT_TRUE(tick_until([] { return shop().takes_input(); }));
+        EXPECT_EQ(shop().offer(1).thrown, offered) << rounds_left << " " << chosen;
+        EXPECT_EQ(shop().offer(1).thrown && shop().offer(1).id() == gun::blaze, offered);
+        leave_shop(*this);
     }
 }
 

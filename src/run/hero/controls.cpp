@@ -23,6 +23,8 @@ constexpr double pause_band = 100;  ///< Presses above this belong to the pause 
 constexpr double reticle_grip = 80;
 
 bool jump_hint_shown() { return game().g_guide == tut_jump && guide_now(); }
+/// The first lessons are about firing and jumping, so the guns stay as they are, from the button or the key.
+bool tutorial_holds_the_guns() { return game().g_guide == tut_fire || jump_hint_shown(); }
 
 bool shop_has_the_pointer() {
     const sys_choose* const shop = find<sys_choose>();
@@ -36,7 +38,7 @@ void player::read_controls() {
     if (freeze > 0 || exists<par_ui>()) return;
 
     reload();
-    if (input().space_pressed) try_swap(set_s_xy(swap_button));
+    if (input().space_pressed && !tutorial_holds_the_guns()) try_swap(set_s_xy(swap_button));
     if (input().right_button_pressed) playerJump();
 
     for (int finger = 0; finger < std::ssize(input().touches); ++finger) {
@@ -67,7 +69,7 @@ bool player::on_swap_button(Vec2 on_screen) { return distance(on_screen, swap_bu
 void player::handle_press(Vec2 on_screen) {
     if (on_screen.y <= pause_band || PauseMenu::on_icon(on_screen) || shop_has_the_pointer()) return;
     if (on_swap_button(on_screen)) {
-        if (game().g_guide != tut_fire && !jump_hint_shown()) try_swap(set_s_xy(on_screen));
+        if (!tutorial_holds_the_guns()) try_swap(set_s_xy(on_screen));
         return;
     }
 

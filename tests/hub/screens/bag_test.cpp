@@ -1,8 +1,10 @@
 #include "hub/screens/bag.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "harness/duel.h"
+#include "harness/lettering.h"
 #include "hub/screens/gun_card.h"
 #include "hub/screens/info_card.h"
 
@@ -112,6 +114,56 @@ TEST_F(Bag, WithAHeroEachPieceAddsHalfItsOwnLevelToTheBlockChance) {
     present.destroy();
     tick(60);
     EXPECT_TRUE(shows("格挡率:13%"));
+}
+
+TEST_F(Bag, EveryGunOutfitAndTreasureReadsWellInIt) {
+    constexpr double smallest_letters = 17.5;
+    // A tooltip lies on a box of its own, over whatever it covers.
+    const auto expect_readable = [&](std::string_view what, bool tooltip = false) {
+        DrawList list;
+        Canvas canvas(list, {});
+        find<ui_bag>()->draw(canvas);
+        const std::vector<Lettering> texts = lettering_in(list);
+        ASSERT_FALSE(texts.empty()) << what;
+        for (const Lettering& a : texts) {
+            EXPECT_GE(a.size, smallest_letters) << what << ": " << a.text;
+            EXPECT_TRUE(a.on_screen.left >= 0 && a.on_screen.right <= screen_width) << what << ": " << a.text;
+            for (const Lettering& b : texts) {
+                const Box& x = a.on_screen;
+                const Box& y = b.on_screen;
+                const bool apart = x.right <= y.left || y.right <= x.left || x.bottom <= y.top || y.bottom <= x.top;
+                EXPECT_TRUE(&a == &b || apart || tooltip) << what << ": " << a.text << " runs into " << b.text;
+            }
+        }
+    };
+    for (int gun = 1; gun <= gun_count; ++gun) {
+        run().gun1 = gun;
+        run().gun2 = gun_count + 1 - gun;
+        for (const auto& [head, body] : {std::pair{gun % outfit_count + 1, gun % outfit_count + 1},
+                                         {gun % outfit_count + 1, (gun + 17) % outfit_count + 1}}) {
+            run().out2 = head;
+            run().out1 = body;
+            open();
+            expect_readable(fmt::format("gun {}, head {}, body {}", gun, head, body));
+        }
+    }
+
+    for (int item = 1; item <= item::soul_pearl; ++item) {
+        run().db_item = {};
+        run().db_item[item] = 1;
+        tap(open().front().at);
+        tick(15);
+        expect_readable(fmt::format("treasure {}", item), true);
+    }
+
+    run().db_item[item::manifold_heart] = 300;
+    const auto bubbles = open();
+    for (const auto& edge : {std::ranges::min_element(bubbles, {}, [](const ui_item& b) { return b.at.x; }),
+                             std::ranges::max_element(bubbles, {}, [](const ui_item& b) { return b.at.x; })}) {
+        tap(edge->at);
+        tick(15);
+        expect_readable(fmt::format("a treasure at {}", edge->at.x), true);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "assets/pictures.h"
 #include "frame/ids.h"
+#include "frame/palette.h"
+#include "harness/lettering.h"
 #include "harness/sitting.h"
 #include "hub/screens/dictionary_entry.h"
 #include "hub/screens/gun_card.h"
@@ -8,27 +11,6 @@
 
 namespace td {
 namespace {
-
-struct Caption {
-    std::string text;
-    Box box;      ///< In the space that it was drawn in.
-    double size;  ///< Of its letters.
-};
-
-std::vector<Caption> captions_in(const DrawList& list) {
-    std::vector<Caption> captions;
-    for (const DrawList::Command& command : list.commands) {
-        const auto* const drawn = std::get_if<DrawList::Text>(&command);
-        if (drawn == nullptr) continue;
-        const std::string text = list.characters.substr(drawn->first, drawn->length);
-        const double width = text_width(drawn->font, text) * drawn->scale.x;
-        const double height = line_count(text) * drawn->spacing * drawn->scale.y;
-        const double left = drawn->at.x - width * static_cast<int>(drawn->align) / 2;
-        const double top = drawn->at.y - height * static_cast<int>(drawn->anchor) / 2;
-        captions.push_back({text, {left, top, left + width, top + height}, font_size(drawn->font).em * drawn->scale.y});
-    }
-    return captions;
-}
 
 bool overlap(const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -38,30 +20,30 @@ class Cards : public testing::Test, public Sitting {
 protected:
     void SetUp() override { launch_to_title(); }
 
-    static std::vector<Caption> expect_readable_within(const Box& limits, auto draw) {
+    static std::vector<Lettering> expect_readable_within(const Box& limits, auto draw) {
         constexpr double smallest_letters = 17.5;
         DrawList list;
         Canvas canvas(list, {});
         draw(canvas);
-        const std::vector<Caption> captions = captions_in(list);
+        const std::vector<Lettering> captions = lettering_in(list);
         EXPECT_FALSE(captions.empty());
-        for (const auto& [text, box, size] : captions) {
+        for (const auto& [text, box, on_screen, size] : captions) {
             EXPECT_GE(size, smallest_letters) << text;
             EXPECT_TRUE(limits.contains({box.left, box.top}) && limits.contains({box.right, box.bottom})) << text;
         }
         return captions;
     }
 
-    static std::vector<Caption> expect_card_readable(const Box& limits, par_info& card) {
+    static std::vector<Lettering> expect_card_readable(const Box& limits, par_info& card) {
         for (int tick = 0; tick < 20; ++tick) card.step();
         const auto captions = expect_readable_within(limits, [&](Canvas& canvas) { card.draw(canvas); });
         card.destroy();
         return captions;
     }
 
-    static void expect_apart(const std::vector<Caption>& captions) {
-        for (const Caption& a : captions) {
-            for (const Caption& b : captions) {
+    static void expect_apart(const std::vector<Lettering>& captions) {
+        for (const Lettering& a : captions) {
+            for (const Lettering& b : captions) {
                 EXPECT_TRUE(a.text == b.text || !overlap(a.box, b.box)) << a.text << " runs into " << b.text;
             }
         }
@@ -105,6 +87,53 @@ TEST_F(Cards, TheHoldThatOpensACardDoesNotCloseIt) {
 
     tap({360, 1270});
     EXPECT_TRUE(tick_until_no<par_info>());
+}
+
+/// The first text or sprite that a card draws as asked, in the colour that it was drawn in.
+template <class Command>
+std::optional<Colour> colour_drawn(par_info& card, auto matches) {
+    for (int tick = 0; tick < 20; ++tick) card.step();
+    DrawList list;
+    Canvas canvas(list, {});
+    card.draw(canvas);
+    card.destroy();
+    for (const DrawList::Command& command : list.commands) {
+        const auto* drawn = std::get_if<Command>(&command);
+        if (drawn != nullptr && matches(list, *drawn)) return drawn->paint.colour;
+    }
+    return std::nullopt;
+}
+
+TEST_F(Cards, GradesAndColoursFollowTheTiers) {
+    for (const auto& [gun, letter, colour] : {std::tuple{1, "D", colours::white},
+                                              {8, "C", col_green},
+                                              {9, "B", col_blue},
+                                              {40, "S", col_gold},
+                                              {41, "X", col_red}}) {
+        const auto is_letter = [&](const DrawList& list, const DrawList::Text& text) {
+            return list.characters.substr(text.first, text.length) == letter;
+        };
+        EXPECT_EQ(colour_drawn<DrawList::Text>(open_gun_card(gun), is_letter), colour) << gun;
+    }
+
+    const auto is_panel = [](const DrawList&, const DrawList::Sprite& sprite) {
+        return sprite.picture == Pic::info_panel;
+    };
+    struct Case {
+        ui_3dinfo& (*open)(int);
+        int id;
+        Colour colour;
+    };
+    // clang-format off
+    for (const auto& [open, id, colour] : std::to_array<Case>({
+        {open_boss_card,    1, colours::silver}, {open_boss_card,   10, colours::silver},
+        {open_boss_card,   11, col_green},       {open_boss_card,   41, col_gold},
+        {open_outfit_card,  5, col_green},       {open_outfit_card,  6, col_blue},
+        {open_outfit_card, 16, col_gold},        {open_outfit_card, 26, col_red},
+        {open_item_card,    1, col_blue},        {open_item_card,   40, col_red},
+        {open_item_card,   41, col_yellow},      {open_item_card,   59, col_violet},
+    })) EXPECT_EQ(colour_drawn<DrawList::Sprite>(open(id), is_panel), colour) << id;
+    // clang-format on
 }
 
 TEST(TiltFilter, IgnoresATremorButFollowsAMovement) {
