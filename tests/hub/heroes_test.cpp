@@ -111,6 +111,7 @@ TEST_F(Heroes, TheBabyBringsGold) {
     play_as(hero_baby, top_ability_level);
     EXPECT_EQ(get_v2s(slot_gold) - untrained, 200);
     EXPECT_EQ(hero().p_getgold, 40);
+    EXPECT_DOUBLE_EQ(hero().yscale, 0.5) << "and smaller";
 }
 
 TEST_F(Heroes, TheEldersGunIsDrawnFromItsBandOncePerMinute) {
