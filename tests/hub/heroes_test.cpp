@@ -11,6 +11,7 @@
 #include "harness/duel.h"
 #include "hub/heroes/abilities.h"
 #include "hub/heroes/roster.h"
+#include "hub/theatre/theatre_fixture.h"
 #include "online/net.h"
 #include "run/loadout/items.h"
 
@@ -336,6 +337,16 @@ TEST_F(Heroes, AnIdThatIsNoHeroPlaysTheCubeAndAnArcadeRunPlaysTheLeaguesAtTheTop
         EXPECT_THAT(hero().ability, played == hero_brute ? ElementsAre(40, 40, 40, 20) : ElementsAre(40, 40, 20, 20));
         EXPECT_EQ(s_item_num(signature_item(played)), 1);
         EXPECT_EQ(s_item_num(signature_item(hero_shades)), 0);
+    }
+}
+
+TEST_F(Theatre, TheHeroFloorOpensOnTheChosenHeroOrOnTheCubeForAnIdThatIsNoChoice) {
+    for (const auto& [stored, shown] : {std::pair{int{hero_baby}, int{hero_baby}}, {99, hero_cube}, {-2, hero_cube}}) {
+        fake.files.stored.clear();
+        store("g_hero", stored);
+        enter(0);
+        EXPECT_EQ(hub().hero_floor.hero.hero_id, shown) << stored;
+        EXPECT_EQ(game().g_hero, shown) << stored;
     }
 }
 
