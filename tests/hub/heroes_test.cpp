@@ -14,6 +14,7 @@
 #include "hub/theatre/theatre_fixture.h"
 #include "online/net.h"
 #include "run/loadout/items.h"
+#include "run/snapshot/snapshot.h"
 
 namespace td {
 namespace {
@@ -413,6 +414,22 @@ TEST_F(Heroes, TheChosenViewOfOutfitsShowsTheirPiecesOrTheHerosOwn) {
         const ShownPieces shown = set_show_type();
         EXPECT_EQ(shown.show_head, head) << show_type;
         EXPECT_EQ(shown.show_body, body) << show_type;
+    }
+}
+
+TEST_F(Heroes, AContinuedRunKeepsOneElementRuneAndOnePuppet) {
+    const auto element_runes = [] {
+        int runes = 0;
+        for (const o_rune& rune : all<o_rune>()) runes += rune.face >= rune_elem_wind;
+        return runes;
+    };
+    for (const int id : {hero_element, hero_puppeteer}) {
+        play_as(id, 0);
+        save_now();
+        ASSERT_TRUE(continue_game());
+        tick(5);
+        EXPECT_EQ(element_runes(), id == hero_element ? 1 : 0);
+        EXPECT_EQ(count<o_jj>(), id == hero_puppeteer ? 1 : 0);
     }
 }
 
