@@ -63,6 +63,7 @@ void s_db_initial() {
 }
 
 void s_star_notice(CollectionChange change, int id, int old_level, int new_level) {
+    if (!within(change, collect_new_gun, collect_outfit_up)) return;
     const bool is_new = change == collect_new_gun || change == collect_new_outfit;
     const bool is_gun = concerns_a_gun(change);
 
@@ -73,6 +74,8 @@ void s_star_notice(CollectionChange change, int id, int old_level, int new_level
     box.sp_anngle = is_gun ? ui_info::gun_angle : 0;
     if (!is_new) box.sp_text = level_text(old_level, new_level, is_gun ? "暴击率" : "格挡率");
 
+    // Past the top tier there is no rank, and the box keeps its own.
+    if (id > (is_gun ? gun_count : outfit_count)) return;
     const Tier tier = is_gun ? gun_tier(id) : get_out_rank(id);
     box.sp_rank = tier_letter(tier);
     box.sp_rank_c = tier_colour(tier);

@@ -62,7 +62,9 @@ constexpr auto abilities = std::to_array<Ability>({
 });
 // clang-format on
 
-Ability ability_numbered(int number) { return within(number, 0, abilities.size() - 1) ? abilities[number] : Ability{}; }
+bool is_ability(int ability) { return within(ability, 0, abilities.size() - 1); }
+
+Ability ability_numbered(int number) { return is_ability(number) ? abilities[number] : Ability{}; }
 
 AbilityKind kind_labelled(std::string_view label) {
     const auto kind = std::ranges::find(kinds, label, &AbilityKind::label);
@@ -89,8 +91,13 @@ std::string get_hero_ablity_info(int hero_id) {
     return lines;
 }
 
-int s_get_ability(int ability) { return stored_int(key_of(ability), 0, 0, top_ability_level); }
-void s_set_ability(int ability, int level) { SC_INI_W(key_of(ability), level); }
+int s_get_ability(int ability) {
+    return is_ability(ability) ? stored_int(key_of(ability), 0, 0, top_ability_level) : 0;
+}
+
+void s_set_ability(int ability, int level) {
+    if (is_ability(ability)) SC_INI_W(key_of(ability), level);
+}
 
 double s_getAbilityValue(int ability, int level) {
     const Ability row = ability_numbered(ability);

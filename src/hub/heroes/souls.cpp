@@ -36,11 +36,14 @@ const SoulTier* next_tier(int souls) {
 
 }  // namespace
 
+// A boss beyond the line-up (the final boss, the giants) has no place, so it counts as taken even before the record
+// exists: its soul can be drained but never captured.
 bool hero_get_soul(int boss_id, int gun_id) {
+    const auto place = place_of(boss_id, gun_id);
+    if (!place) return true;
     const std::string record = stored_record();
     if (record == no_record) return false;
-    const auto place = place_of(boss_id, gun_id);
-    return !place || *place >= record.size() || record[*place] != '0';
+    return *place >= record.size() || record[*place] != '0';
 }
 
 void hero_set_soul(int boss_id, int gun_id) {

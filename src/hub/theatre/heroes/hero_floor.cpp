@@ -48,8 +48,9 @@ void draw_hanging_puppet(Canvas& canvas, Vec2 neck, const Look& look) {
 
 void HeroFloor::open() {
     SC_INI_W(numbered_key("hero_islock", hero_cube), 0);
-    // An arcade run may have left the league's hero there.
-    game().g_hero = stored_int("g_hero", hero_cube, 0, hero_max - 1);
+    // An arcade run may have left the league's hero there. A stored id that is no hero to choose plays the cube.
+    const int stored = whole(SC_INI_R("g_hero", hero_cube));
+    game().g_hero = within(stored, 0, hero_max - 1) ? stored : hero_cube;
     hero.rest_hero_spr(game().g_hero);
 }
 
