@@ -31,7 +31,7 @@ constexpr std::string_view settings_file = "savedata.ini";
 /// Plays a run on the disk in `folder`, saving the run and the settings over and over, until it is killed.
 [[noreturn]] void play_and_save_forever(const fs::path& folder) {
     DiskFiles disk(folder, asset_folder());
-    disk.write(settings_file, "[game_db]\ng_guide=12\n");
+    disk.write(settings_file, "[game_db]\ng_guide=12\nd_star=240\n");
     Duel duel;
     duel.fake.disk = &disk;
     duel.start_run();
@@ -64,22 +64,23 @@ bool reads_whole(const fs::path& file) {
 TEST(KilledWhileSaving, LeavesBothFilesOldOrNewAndWhole) {
     constexpr int kills = 25;
     std::mt19937 chance(std::random_device{}());
-    int checked = 0;
     for (int kill = 0; kill < kills; ++kill) {
         const ScratchFolder scratch;
         const pid_t game = fork();
         ASSERT_GE(game, 0);
         if (game == 0) play_and_save_forever(scratch.path);
 
-        // Long enough for a few floors' saves, so that the kill lands at any point of one.
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(60'000, 400'000)(chance)));
+        // Once it has saved, the game does little else, so a kill a moment later lands at any point of a save.
+        for (int wait = 0; wait < 2000 && !fs::exists(scratch.path / snapshot_file); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 40'000)(chance)));
         ::kill(game, SIGKILL);
         int status = 0;
         waitpid(game, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself";
 
-        if (!fs::exists(scratch.path / snapshot_file)) continue;  // killed before its first save
-        ++checked;
+        ASSERT_TRUE(fs::exists(scratch.path / snapshot_file)) << "the game never saved";
         EXPECT_TRUE(reads_whole(scratch.path / settings_file)) << "kill " << kill;
         EXPECT_TRUE(continues(scratch.path)) << "kill " << kill;
         for (const fs::directory_entry& left : fs::directory_iterator(scratch.path)) {
@@ -88,7 +89,6 @@ TEST(KilledWhileSaving, LeavesBothFilesOldOrNewAndWhole) {
                 << name;
         }
     }
-    EXPECT_GT(checked, kills / 2) << "most kills came before the game saved anything";
 }
 
 /// Runs `test` in a process of its own with a mount namespace of its own, so that it may mount over the scratch folder.
