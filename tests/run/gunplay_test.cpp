@@ -109,6 +109,23 @@ TEST_F(Gunplay, TheDevilFishChargesOnSpareRoundsOnlyAndFiresWithItsLast) {
     EXPECT_EQ(get_v2s(slot_ammo), gun_stats(gun::devil_fish).ammo);
 }
 
+TEST_F(Gunplay, TheBloodFangsPriceSlowsTimeAndFillsTheBarFromItsStart) {
+    give_gun(gun::demon_blood_fang);
+    const double life = get_v2s(slot_hp);
+    for (int shot = 0; shot < 200 && get_v2s(slot_hp) == life; ++shot) {
+        destroy_all<o_bu>();
+        hero().nofire = player::loaded;
+        fire();
+    }
+    const double price = life - get_v2s(slot_hp);
+    ASSERT_TRUE(within(price, 1, 3));
+    constexpr std::array extra_for_price{2, 5, 8};
+    EXPECT_EQ(find<o_bu>()->atkadd, extra_for_price[whole(price) - 1]);
+    EXPECT_EQ(game().GAME_SPEED, 0.1);
+    EXPECT_EQ(hero().supertimeMAX, 30);
+    EXPECT_TRUE(within(hero().supertime, 27, 30));
+}
+
 TEST_F(Gunplay, TheSteadyGunRewardsARestedAim) {
     give_gun(gun::steady);
     const double attack = get_v2s(slot_atk);

@@ -25,6 +25,7 @@ TEST(Choice, AnUnknownStoredHeroPlaysTheFirst) {
     duel.store("g_hero", 99);
     duel.start_run();
     EXPECT_EQ(duel.hero().hero_id, hero_cube);
+    EXPECT_EQ(game().g_hero, hero_cube);
 }
 
 TEST_F(Hero, TheStartingGunReloadsIn100TicksAndIgnoresTapsMeanwhile) {

@@ -168,5 +168,12 @@ TEST_F(Treasures, AManifoldHeartCopiesAQuarterOfTheBulletsOncePerCopy) {
     EXPECT_EQ(headings, (std::set<double>{-2, 0, 1, 3}));
 }
 
+TEST_F(Treasures, ARibbonBowDoublesABallsLifeOnlyWhenItIsTheOnlyOne) {
+    for (const auto& [bows, life] : {std::pair{0, 301}, {1, 602}, {2, 301}}) {
+        carry_only(item::ribbon_bow, bows);
+        EXPECT_EQ(launch_ball(jj_ball, {300, 600}, 0, 0, ball_lifetime).ptime, life) << bows << " bows";
+    }
+}
+
 }  // namespace
 }  // namespace td

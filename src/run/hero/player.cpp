@@ -63,7 +63,7 @@ void player::take_up_collection() {
 
 void player::choose_hero() {
     const int wanted = hero_to_play();
-    hero_id = within(wanted, 0, hero_count - 1) ? wanted : hero_cube;
+    hero_id = game().g_hero = within(wanted, 0, hero_count - 1) ? wanted : hero_cube;
 
     const HeroLook look = get_hero_spr(hero_id);
     hero_sprb = look.body;
