@@ -8,6 +8,8 @@
 #include "combat/bullets/player_bullet.h"
 #include "frame/ini.h"
 #include "harness/duel.h"
+#include "harness/places.h"
+#include "hub/screens/bag.h"
 #include "run/loadout/items.h"
 #include "run/loadout/loadout.h"
 #include "run/snapshot/list_text.h"
@@ -104,12 +106,28 @@ protected:
                           hero().db_item, get_v2s(slot_atk), get_v2s(slot_hp));
     }
 
+    /// The hero is switched off meanwhile, and whatever reads it must do without.
+    void pause_and_open_the_bag() {
+        if (next_input.touches[0].held) release();
+        press_back();
+        tick(20);
+        tap(places::bag);
+        tick(20);
+        press_back();
+        tick_until_no<ui_bag>();
+        tap(places::resume);
+        tick();
+    }
+
     /// Plays a long round against an enemy that can't fall, slow motion included, then lets it fall at the next hit.
     void fight(std::string_view where) {
         foe().hp = foe().hpmax = 1e7;
         const int turns = game().g_turn;
         hero().s_do_supertime();
-        ASSERT_FALSE(play(round_ticks)) << where;
+        ASSERT_FALSE(play(round_ticks / 2)) << where;
+        pause_and_open_the_bag();
+        ASSERT_TRUE(exists<player>()) << where << ": the pause did not end";
+        ASSERT_FALSE(play(round_ticks / 2)) << where;
         EXPECT_GE(game().g_turn, turns + 3) << where << ": the hero stopped firing";
         foe().hp = 1;
         EXPECT_TRUE(play(patience)) << where << ": the enemy never fell";
@@ -183,7 +201,7 @@ TEST_P(EveryPiece, FightsSavesLoadsAndFightsOn) {
     run().bossline[3] = affix::attack_1;
     carry(piece);
 
-    fight("the first floor");
+    ASSERT_NO_FATAL_FAILURE(fight("the first floor"));
     climb_to_next_floor();
     expect_sound_snapshot();
     const auto saved = loadout();
@@ -192,7 +210,7 @@ TEST_P(EveryPiece, FightsSavesLoadsAndFightsOn) {
     ASSERT_TRUE(exists<player>()) << "the run did not continue";
     EXPECT_EQ(current_floor(), 15);
     EXPECT_TRUE(loadout() == saved);
-    fight("the loaded floor");
+    ASSERT_NO_FATAL_FAILURE(fight("the loaded floor"));
     save_now();
     expect_sound_snapshot();
 }
