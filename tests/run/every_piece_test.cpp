@@ -163,8 +163,11 @@ protected:
 
     void climb_to_next_floor() {
         if (next_input.touches[0].held) release();
-        tick_until([&] { return hero().pp == player::phase_climb; });
-        await_fight();
+        ASSERT_TRUE(tick_until([&] { return hero().pp == player::phase_climb; })) << "the climb never began";
+        ASSERT_TRUE(tick_until([&] {
+            const enemy* const foe = living_enemy();
+            return hero().pp == player::phase_fight && foe != nullptr && foe->pp == enemy::fighting;
+        })) << "the next floor's fight never began";
         tick(2);  // The enemy saves the run one tick after it comes.
     }
 
@@ -202,7 +205,7 @@ TEST_P(EveryPiece, FightsSavesLoadsAndFightsOn) {
     carry(piece);
 
     ASSERT_NO_FATAL_FAILURE(fight("the first floor"));
-    climb_to_next_floor();
+    ASSERT_NO_FATAL_FAILURE(climb_to_next_floor());
     expect_sound_snapshot();
     const auto saved = loadout();
 
