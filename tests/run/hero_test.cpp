@@ -110,6 +110,30 @@ TEST_F(Hero, AClimberDodgesWhatWouldHurtAFighter) {
     EXPECT_TRUE(hero().dodging());
 }
 
+TEST_F(Hero, BlocksStopAtFourInFiveAndGrowRarerHighUp) {
+    hero().db_out.fill(400);
+    wear(outfit::barbarian, outfit::barbarian);
+    const auto blocked_on = [&](int floor) {
+        set_v2s(slot_floor, floor);
+        int blocked = 0;
+        for (int hit = 0; hit < 400; ++hit) {
+            set_v2s(slot_hp, 100);
+            take_hit(1);
+            blocked += get_v2s(slot_hp) == 100;
+        }
+        return blocked;
+    };
+    EXPECT_TRUE(within(blocked_on(1), 280, 360));
+    EXPECT_TRUE(within(blocked_on(400), 120, 220));
+}
+
+TEST_F(Hero, AnInvulnerableHeroStillDestroysWhatTouchesIt) {
+    hero().wudi = 30;
+    take_hit(10);
+    EXPECT_EQ(get_v2s(slot_hp), 100);
+    EXPECT_FALSE(exists<ob_bu2>());
+}
+
 TEST_F(Hero, ABurnBitesTwiceAndPoisonOnceAtItsEnd) {
     take_hit(1, ebu_burn);
     tick(130);
