@@ -1,4 +1,5 @@
 #include "frame/app.h"
+#include "online/net.h"
 #include "run/loadout/items.h"
 #include "run/sparring.h"
 
@@ -20,12 +21,19 @@ TEST(WalkIn, Takes34TicksAndEndsOnTheStance) {
     EXPECT_EQ(duel.hero().x, 150);
 }
 
-TEST(Choice, AnUnknownStoredHeroPlaysTheFirst) {
+TEST(Choice, AnUnknownStoredOrServedHeroPlaysTheFirst) {
     Duel duel;
     duel.store("g_hero", 99);
     duel.start_run();
     EXPECT_EQ(duel.hero().hero_id, hero_cube);
     EXPECT_EQ(game().g_hero, hero_cube);
+
+    duel.launch_to_title();
+    online().r_hero = 99;
+    duel.choose_mode(mode_arcade);
+    duel.tap(Duel::start_band);
+    duel.await_fight();
+    EXPECT_EQ(duel.hero().hero_id, hero_cube);
 }
 
 TEST_F(Hero, TheStartingGunReloadsIn100TicksAndIgnoresTapsMeanwhile) {
@@ -145,11 +153,12 @@ TEST_F(Hero, ABurnBitesTwiceAndPoisonOnceAtItsEnd) {
     EXPECT_TRUE(within(get_v2s(slot_hp), 77, 95));
 }
 
-TEST_F(Hero, PoisonNeverBringsADeadHeroBackToDieAgain) {
+TEST_F(Hero, PoisonAndBurnsNeverBringADeadHeroBackToDieAgain) {
     take_hit(1, ebu_poison);
     take_hit(500);
     tick_until([&] { return hero().die == die_over; });
     hero().poison = 2;
+    hero().ffire = 71;
     tick(5);
     EXPECT_EQ(hero().die, die_over);
     EXPECT_EQ(run().pp, system::phase_result);
