@@ -54,8 +54,10 @@ TEST_F(Gunplay, FrostAndBlindnessSpoilTheShot) {
 
     hero().freeze = 0;
     hero().ice = 300;  // Above 230 the reload runs backwards.
+    const double reloading = hero().nofire;
+    ASSERT_GT(reloading, 0);
     tick(10);
-    EXPECT_GT(hero().nofire, reload);
+    EXPECT_GT(hero().nofire, reloading);
     hero().ice = 0;
 
     tick_until([&] { return hero().nofire == player::loaded; });

@@ -21,19 +21,24 @@ TEST(WalkIn, Takes34TicksAndEndsOnTheStance) {
     EXPECT_EQ(duel.hero().x, 150);
 }
 
-TEST(Choice, AnUnknownStoredOrServedHeroPlaysTheFirst) {
+TEST(Choice, AnUnknownStoredHeroPlaysTheFirst) {
     Duel duel;
     duel.store("g_hero", 99);
     duel.start_run();
     EXPECT_EQ(duel.hero().hero_id, hero_cube);
     EXPECT_EQ(game().g_hero, hero_cube);
+}
 
-    duel.launch_to_title();
+TEST(Choice, AnUnknownLeagueHeroPlaysTheFirst) {
+    Duel league;
+    league.skip_tutorial();
+    league.launch_to_title();
     online().r_hero = 99;
-    duel.choose_mode(mode_arcade);
-    duel.tap(Duel::start_band);
-    duel.await_fight();
-    EXPECT_EQ(duel.hero().hero_id, hero_cube);
+    league.choose_mode(mode_arcade);
+    league.tap(Duel::start_band);
+    league.await_fight();
+    ASSERT_TRUE(exists<player>());
+    EXPECT_EQ(league.hero().hero_id, hero_cube);
 }
 
 TEST_F(Hero, TheStartingGunReloadsIn100TicksAndIgnoresTapsMeanwhile) {
