@@ -77,16 +77,15 @@ protected:
     static constexpr int round_ticks = 900;
     static constexpr int patience = 3600;  ///< A minute, for the last shot to land.
 
+    /// Sets and treasures come with a gun that soon runs dry, so that what happens then happens too; the devil's set
+    /// with one of the guns that let it rage.
     void carry(const Piece& piece) {
-        switch (piece.family) {
-            case Piece::gun: return give_gun(piece.id);
-            case Piece::set: give_gun(gun::rifle); return wear(piece.id, piece.id);
-            case Piece::treasure:
-                give_gun(gun::rifle);
-                set_v2s(slot_ammo, 4);  // So that it runs dry in the fight.
-                for (int copy = 0; copy < copies_of(piece.id); ++copy) give_item(piece.id);
-                return;
-        }
+        if (piece.family == Piece::gun) return give_gun(piece.id);
+
+        give_gun(piece.family == Piece::set && piece.id == outfit::devil ? gun::succubus_heart : gun::rifle);
+        set_v2s(slot_ammo, 4);
+        if (piece.family == Piece::set) return wear(piece.id, piece.id);
+        for (int copy = 0; copy < copies_of(piece.id); ++copy) give_item(piece.id);
     }
 
     static int copies_of(int item_id) {
