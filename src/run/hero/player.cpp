@@ -116,6 +116,7 @@ void player::fields(Fields& f) {
         safes = {};
         rune = {};
         item_sp[isp_spare] = -1;
+        afterimages_lost_ = true;
     }
 }
 
@@ -143,6 +144,7 @@ void player::step() {
 
     move_reticle();
     keep_powers();
+    if (std::exchange(afterimages_lost_, false)) afterimages_.fill(body_point() - Vec2{0, game().gy});
 }
 
 void player::end_step() {

@@ -293,8 +293,10 @@ private:
     double nice_show_time = 0;  ///< Ticks through the cycle of sparkles.
     int death_ani_time = 0;     ///< Ticks to the reaper's next puff of smoke.
 
-    /// Where the body lately was, oldest first, with `gy` taken off so that each stays put on the tower.
+    /// Where the body lately was, oldest first, with `gy` taken off so that each stays put on the tower. A load loses
+    /// it, and the first fighting tick lays it out afresh.
     std::array<Vec2, 14> afterimages_{};
+    bool afterimages_lost_ = false;
 };
 
 }  // namespace td
