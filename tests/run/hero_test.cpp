@@ -140,6 +140,29 @@ TEST_F(Hero, BlocksStopAtFourInFiveAndGrowRarerHighUp) {
     EXPECT_TRUE(within(blocked_on(400), 120, 220));
 }
 
+TEST_F(Hero, TheAegisSendsBackThreeInTenEvenOfHarmlessBulletsAndWardsOffStatuses) {
+    wear(outfit::aegis, outfit::aegis);
+    const auto answered_of = [&](int bullets, EnemyBulletKind kind, double rehit) {
+        int answered = 0;
+        for (int bullet = 0; bullet < bullets; ++bullet) {
+            ob_bu2& shot = fire_bu_e(hero().body_point(), 180);
+            shot.type = kind;
+            shot.hit_time = rehit;
+            tick();
+            answered += count<o_bu>();
+            destroy_all<o_bu>();
+        }
+        return answered;
+    };
+    EXPECT_TRUE(within(answered_of(300, ebu_plain, 10), 60, 120));
+    EXPECT_EQ(get_v2s(slot_hp), 100);
+
+    answered_of(20, ebu_ice, 0);
+    EXPECT_LE(hero().ice, 30);
+    answered_of(20, ebu_poison, 0);
+    EXPECT_LE(hero().poison, 0);
+}
+
 TEST_F(Hero, AnInvulnerableHeroStillDestroysWhatTouchesIt) {
     hero().wudi = 30;
     take_hit(10);
