@@ -168,6 +168,19 @@ TEST_F(Treasures, AManifoldHeartCopiesAQuarterOfTheBulletsOncePerCopy) {
     EXPECT_EQ(headings, (std::set<double>{-2, 0, 1, 3}));
 }
 
+TEST_F(Treasures, DrawsFavourTheLowRanksAndTheCommonTreasures) {
+    std::array<int, 5> by_rank{};
+    constexpr int draws = 20'000;
+    for (int draw = 0; draw < draws; ++draw) ++by_rank[s_item_rewards()];
+    const std::array percent{31, 30, 20, 14, 5};
+    for (int rank = 0; rank < 5; ++rank) EXPECT_NEAR(100.0 * by_rank[rank] / draws, percent[rank], 1.5) << rank;
+
+    int lots = 0;
+    for (int id = item::red_hat; id <= item::goggles; ++id) lots += get_w(id);
+    EXPECT_EQ(lots, 19);
+    for (int id = item::star_essence; id <= item_count; ++id) EXPECT_EQ(get_w(id), 1) << id;
+}
+
 TEST_F(Treasures, ARibbonBowDoublesABallsLifeOnlyWhenItIsTheOnlyOne) {
     for (const auto& [bows, life] : {std::pair{0, 301}, {1, 602}, {2, 301}}) {
         carry_only(item::ribbon_bow, bows);
