@@ -6,7 +6,25 @@
 namespace td {
 namespace {
 
-using Hero = Sparring;
+struct Hero : Sparring {
+    /// What of the hero the last tick drew at its body point: its gun, and lines (the aim, or the reticle's).
+    struct Drawn {
+        int guns = 0;
+        int aim_lines = 0;
+    };
+    Drawn drawn() {
+        Drawn seen;
+        const Vec2 body = hero().body_point();
+        for (const DrawList::Command& command : world().draw_list().commands) {
+            if (const auto* sprite = std::get_if<DrawList::Sprite>(&command)) {
+                seen.guns += sprite->picture == hero().sprg && distance({sprite->at.x, sprite->at.y}, body) < 30;
+            } else if (const auto* line = std::get_if<DrawList::Line>(&command)) {
+                seen.aim_lines += distance({line->from.at.x, line->from.at.y}, body) < 1;
+            }
+        }
+        return seen;
+    }
+};
 
 TEST(WalkIn, Takes34TicksAndEndsOnTheStance) {
     Duel duel;
@@ -168,6 +186,30 @@ TEST_F(Hero, AnInvulnerableHeroStillDestroysWhatTouchesIt) {
     take_hit(10);
     EXPECT_EQ(get_v2s(slot_hp), 100);
     EXPECT_FALSE(exists<ob_bu2>());
+}
+
+TEST_F(Hero, AimsAreDrawnOnlyInAFightAndTheGunOnlyWhileAlive) {
+    tick();
+    EXPECT_EQ(drawn().guns, 1);
+    EXPECT_GE(drawn().aim_lines, 2);
+
+    wear(outfit::sure_shot_kai, outfit::sure_shot_kai);
+    tick(2);
+    EXPECT_EQ(drawn().aim_lines, 1) << "the reticle's line alone";
+
+    wear(0, 0);
+    foe().hp = 0;
+    tick_until([&] { return hero().pp == player::phase_climb; });
+    tick();
+    EXPECT_EQ(drawn().guns, 1);
+    EXPECT_EQ(drawn().aim_lines, 0);
+
+    await_fight();
+    take_hit(1e6);
+    tick();
+    ASSERT_EQ(hero().die, die_dying);
+    EXPECT_EQ(drawn().guns, 0);
+    EXPECT_EQ(drawn().aim_lines, 0);
 }
 
 TEST_F(Hero, ABurnBitesTwiceAndPoisonOnceAtItsEnd) {
