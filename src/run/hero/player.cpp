@@ -136,7 +136,7 @@ void player::step() {
     if (pp == phase_walk_in) return walk_in();
 
     if (pp == phase_climb) climb();
-    read_controls();
+    if (!read_controls()) return;
     end_slow_motion_and_dodge();
     if (!boss_time) shake_view(shake);
     meet_enemy_bullets();

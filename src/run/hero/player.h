@@ -196,12 +196,12 @@ private:
     void choose_hero();
     void take_signature_items();
 
-    // controls.cpp
-    void read_controls();
+    // controls.cpp. Those that answer say whether the rest of the step goes on.
+    bool read_controls();
     void reload();
-    void handle_press(Vec2 on_screen);
+    bool handle_press(Vec2 on_screen);
     void try_swap(Vec2 cue_at);
-    void pull_trigger();
+    bool pull_trigger();
     void steer_reticle(int finger);
     void move_reticle();
 
