@@ -131,6 +131,19 @@ TEST_F(Hero, AClimbScrollsExactlyOneFloorAndItsSlowDownEndsOnArrival) {
     EXPECT_EQ(hero().img_dir, -1);
 }
 
+TEST_F(Hero, AClimbBegunInTheAirWaitsForTheLanding) {
+    jump();
+    foe().hp = 0;
+    tick_until([&] { return hero().pp == player::phase_climb; });
+    ASSERT_TRUE(hero().airborne());
+    const double x = hero().x;
+    tick_until([&] { return !hero().airborne(); });
+    EXPECT_EQ(hero().x, x);
+    EXPECT_EQ(game().gy, 0);
+    tick(5);
+    EXPECT_GT(hero().x, x);
+}
+
 TEST_F(Hero, AClimberDodgesWhatWouldHurtAFighter) {
     take_hit(2.5);
     EXPECT_EQ(get_v2s(slot_hp), 97);
