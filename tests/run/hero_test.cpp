@@ -1,11 +1,30 @@
 #include "frame/app.h"
+#include "online/net.h"
 #include "run/loadout/items.h"
 #include "run/sparring.h"
 
 namespace td {
 namespace {
 
-using Hero = Sparring;
+struct Hero : Sparring {
+    /// What of the hero the last tick drew at its body point: its gun, and lines (the aim, or the reticle's).
+    struct Drawn {
+        int guns = 0;
+        int aim_lines = 0;
+    };
+    Drawn drawn() {
+        Drawn seen;
+        const Vec2 body = hero().body_point();
+        for (const DrawList::Command& command : world().draw_list().commands) {
+            if (const auto* sprite = std::get_if<DrawList::Sprite>(&command)) {
+                seen.guns += sprite->picture == hero().sprg && distance({sprite->at.x, sprite->at.y}, body) < 30;
+            } else if (const auto* line = std::get_if<DrawList::Line>(&command)) {
+                seen.aim_lines += distance({line->from.at.x, line->from.at.y}, body) < 1;
+            }
+        }
+        return seen;
+    }
+};
 
 TEST(WalkIn, Takes34TicksAndEndsOnTheStance) {
     Duel duel;
@@ -25,6 +44,19 @@ TEST(Choice, AnUnknownStoredHeroPlaysTheFirst) {
     duel.store("g_hero", 99);
     duel.start_run();
     EXPECT_EQ(duel.hero().hero_id, hero_cube);
+    EXPECT_EQ(game().g_hero, hero_cube);
+}
+
+TEST(Choice, AnUnknownLeagueHeroPlaysTheFirst) {
+    Duel league;
+    league.skip_tutorial();
+    league.launch_to_title();
+    online().r_hero = 99;
+    league.choose_mode(mode_arcade);
+    league.tap(Duel::start_band);
+    league.await_fight();
+    ASSERT_TRUE(exists<player>());
+    EXPECT_EQ(league.hero().hero_id, hero_cube);
 }
 
 TEST_F(Hero, TheStartingGunReloadsIn100TicksAndIgnoresTapsMeanwhile) {
@@ -99,6 +131,19 @@ TEST_F(Hero, AClimbScrollsExactlyOneFloorAndItsSlowDownEndsOnArrival) {
     EXPECT_EQ(hero().img_dir, -1);
 }
 
+TEST_F(Hero, AClimbBegunInTheAirWaitsForTheLanding) {
+    jump();
+    foe().hp = 0;
+    tick_until([&] { return hero().pp == player::phase_climb; });
+    ASSERT_TRUE(hero().airborne());
+    const double x = hero().x;
+    tick_until([&] { return !hero().airborne(); });
+    EXPECT_EQ(hero().x, x);
+    EXPECT_EQ(game().gy, 0);
+    tick(5);
+    EXPECT_GT(hero().x, x);
+}
+
 TEST_F(Hero, AClimberDodgesWhatWouldHurtAFighter) {
     take_hit(2.5);
     EXPECT_EQ(get_v2s(slot_hp), 97);
@@ -107,6 +152,77 @@ TEST_F(Hero, AClimberDodgesWhatWouldHurtAFighter) {
     take_hit(5);
     EXPECT_EQ(get_v2s(slot_hp), 97);
     EXPECT_TRUE(hero().dodging());
+}
+
+TEST_F(Hero, BlocksStopAtFourInFiveAndGrowRarerHighUp) {
+    hero().db_out.fill(400);
+    wear(outfit::barbarian, outfit::barbarian);
+    const auto blocked_on = [&](int floor) {
+        set_v2s(slot_floor, floor);
+        int blocked = 0;
+        for (int hit = 0; hit < 400; ++hit) {
+            set_v2s(slot_hp, 100);
+            take_hit(1);
+            blocked += get_v2s(slot_hp) == 100;
+        }
+        return blocked;
+    };
+    EXPECT_TRUE(within(blocked_on(1), 280, 360));
+    EXPECT_TRUE(within(blocked_on(400), 120, 220));
+}
+
+TEST_F(Hero, TheAegisSendsBackThreeInTenEvenOfHarmlessBulletsAndWardsOffStatuses) {
+    wear(outfit::aegis, outfit::aegis);
+    const auto answered_of = [&](int bullets, EnemyBulletKind kind, double rehit) {
+        int answered = 0;
+        for (int bullet = 0; bullet < bullets; ++bullet) {
+            ob_bu2& shot = fire_bu_e(hero().body_point(), 180);
+            shot.type = kind;
+            shot.hit_time = rehit;
+            tick();
+            answered += count<o_bu>();
+            destroy_all<o_bu>();
+        }
+        return answered;
+    };
+    EXPECT_TRUE(within(answered_of(300, ebu_plain, 10), 60, 120));
+    EXPECT_EQ(get_v2s(slot_hp), 100);
+
+    answered_of(20, ebu_ice, 0);
+    EXPECT_LE(hero().ice, 30);
+    answered_of(20, ebu_poison, 0);
+    EXPECT_LE(hero().poison, 0);
+}
+
+TEST_F(Hero, AnInvulnerableHeroStillDestroysWhatTouchesIt) {
+    hero().wudi = 30;
+    take_hit(10);
+    EXPECT_EQ(get_v2s(slot_hp), 100);
+    EXPECT_FALSE(exists<ob_bu2>());
+}
+
+TEST_F(Hero, AimsAreDrawnOnlyInAFightAndTheGunOnlyWhileAlive) {
+    tick();
+    EXPECT_EQ(drawn().guns, 1);
+    EXPECT_GE(drawn().aim_lines, 2);
+
+    wear(outfit::sure_shot_kai, outfit::sure_shot_kai);
+    tick(2);
+    EXPECT_EQ(drawn().aim_lines, 1) << "the reticle's line alone";
+
+    wear(0, 0);
+    foe().hp = 0;
+    tick_until([&] { return hero().pp == player::phase_climb; });
+    tick();
+    EXPECT_EQ(drawn().guns, 1);
+    EXPECT_EQ(drawn().aim_lines, 0);
+
+    await_fight();
+    take_hit(1e6);
+    tick();
+    ASSERT_EQ(hero().die, die_dying);
+    EXPECT_EQ(drawn().guns, 0);
+    EXPECT_EQ(drawn().aim_lines, 0);
 }
 
 TEST_F(Hero, ABurnBitesTwiceAndPoisonOnceAtItsEnd) {
@@ -120,11 +236,12 @@ TEST_F(Hero, ABurnBitesTwiceAndPoisonOnceAtItsEnd) {
     EXPECT_TRUE(within(get_v2s(slot_hp), 77, 95));
 }
 
-TEST_F(Hero, PoisonNeverBringsADeadHeroBackToDieAgain) {
+TEST_F(Hero, PoisonAndBurnsNeverBringADeadHeroBackToDieAgain) {
     take_hit(1, ebu_poison);
     take_hit(500);
     tick_until([&] { return hero().die == die_over; });
     hero().poison = 2;
+    hero().ffire = 71;
     tick(5);
     EXPECT_EQ(hero().die, die_over);
     EXPECT_EQ(run().pp, system::phase_result);

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "frame/effects/labels.h"
 #include "hub/collection.h"
 #include "hub/heroes/abilities.h"
 #include "hub/heroes/souls.h"
@@ -71,6 +74,58 @@ TEST_F(Loadout, GrantsRepeatOnlyWhenAskedForAndGainsOutlastARecompute) {
     s_set_atr(hero(), Grants::given);
     wear(0, 0);
     EXPECT_EQ(get_v2s(slot_atk), 25);
+}
+
+TEST_F(Loadout, AnUnknownGunHasTheStartersRowAndTheDragonEyeGrowsWithTheFloor) {
+    for (const int unknown : {0, -3, 57, 60}) {
+        const GunStats stats = gun_stats(unknown);
+        EXPECT_EQ(std::tuple(stats.attack, stats.reload, stats.perception, stats.sweep, stats.ammo),
+                  std::tuple(10, 0.2, 130, 0.02, 0))
+            << unknown;
+        EXPECT_TRUE(s_is_usegun(unknown));
+    }
+
+    give_gun(gun::demon_dragon_eye);
+    EXPECT_EQ(get_v2s(slot_atk), 6);
+    EXPECT_EQ(get_v2s(slot_ammo), 0);
+    EXPECT_EQ(hero().base_gunid, gun::demon_dragon_eye);
+    foe().hp = 0;
+    tick_until([&] { return current_floor() == 2; });
+    EXPECT_EQ(get_v2s(slot_atk), 12);
+    s_set_atr(hero(), Grants::withheld);
+    EXPECT_EQ(get_v2s(slot_atk), 12);
+    set_v2s(slot_floor, 100);
+    EXPECT_EQ(gun_stats(gun::demon_dragon_eye).attack, 600);
+}
+
+TEST_F(Loadout, GrantsAreShownAndNeverLeaveTheHeroLifelessOrTouchTheRounds) {
+    wear(outfit::nurse, outfit::nurse);
+    destroy_all<ef_num>();
+    s_set_atr(hero(), Grants::given);
+    EXPECT_EQ(get_v2s(slot_hp), 105);
+    std::multiset<double> shown;
+    for (const ef_num& number : all<ef_num>()) shown.insert(number.num);
+    EXPECT_EQ(shown, (std::multiset<double>{1, 4}));
+
+    give_gun(gun::rifle);
+    set_v2s(slot_ammo, 7);
+    set_v2s(slot_hp, 0);
+    wear(outfit::veteran, outfit::veteran);
+    s_set_atr(hero(), Grants::given);
+    EXPECT_EQ(get_v2s(slot_hp), 1);
+    EXPECT_EQ(get_v2s(slot_ammo), 7);
+}
+
+TEST_F(Loadout, WithoutAHeroNoPieceOrSetIsWorn) {
+    wear(outfit::devil, outfit::devil);
+    give_gun(gun::devil_fish);
+    ASSERT_TRUE(s_is_devil());
+    take_hit(1e6);
+    tick_until([&] { return !exists<player>() || hero().die == die_over; });
+    destroy_all<player>();
+    EXPECT_FALSE(s_out_isex(outfit::devil) || s_playerHead(outfit::devil) || s_playerBody(outfit::devil) ||
+                 s_is_devil() || s_item_have(item::ability_essence));
+    EXPECT_EQ(get_item_mnum(), 0);
 }
 
 TEST_F(Loadout, SuspensionStopsASetsPowerButNotItsStats) {

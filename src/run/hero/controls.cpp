@@ -33,9 +33,9 @@ bool shop_has_the_pointer() {
 
 }  // namespace
 
-void player::read_controls() {
+bool player::read_controls() {
     if (freeze > 0 && input().pointer().pressed) freeze -= random_whole(0, freeze);
-    if (freeze > 0 || exists<par_ui>()) return;
+    if (freeze > 0 || exists<par_ui>()) return true;
 
     reload();
     if (input().space_pressed && !tutorial_holds_the_guns()) try_swap(set_s_xy(swap_button));
@@ -44,8 +44,9 @@ void player::read_controls() {
     for (int finger = 0; finger < std::ssize(input().touches); ++finger) {
         const Touch& touch = input().touches[finger];
         steer_reticle(finger);
-        if (touch.pressed && finger != skip) handle_press(touch.at);
+        if (touch.pressed && finger != skip && !handle_press(touch.at)) return false;
     }
+    return true;
 }
 
 void player::reload() {
@@ -66,17 +67,20 @@ void player::reload() {
 
 bool player::on_swap_button(Vec2 on_screen) { return distance(on_screen, swap_button) < swap_button_radius; }
 
-void player::handle_press(Vec2 on_screen) {
-    if (on_screen.y <= pause_band || PauseMenu::on_icon(on_screen) || shop_has_the_pointer()) return;
+bool player::handle_press(Vec2 on_screen) {
+    if (on_screen.y <= pause_band || PauseMenu::on_icon(on_screen) || shop_has_the_pointer()) return true;
     if (on_swap_button(on_screen)) {
-        if (!tutorial_holds_the_guns()) try_swap(set_s_xy(on_screen));
-        return;
+        // The first hints hold the hero still until they are followed.
+        if (tutorial_holds_the_guns()) return false;
+        try_swap(set_s_xy(on_screen));
+        return true;
     }
 
     const int half = sign(on_screen.x - screen_centre.x);
     const int fire_half = app().control_mode ? -1 : 1;
-    if (half == fire_half) pull_trigger();
+    if (half == fire_half) return pull_trigger();
     if (half == -fire_half) playerJump();
+    return true;
 }
 
 void player::try_swap(Vec2 cue_at) {
@@ -90,13 +94,13 @@ void player::try_swap(Vec2 cue_at) {
     effect_ring(cue_at, CueSize::medium);
 }
 
-void player::pull_trigger() {
-    if (nofire > 0 || pp != phase_fight) return;
+bool player::pull_trigger() {
+    if (nofire > 0 || pp != phase_fight) return true;
     if (max_xuli >= full_charge) {
         if (game().g_gunid != gun::devil_fish) max_xuli = 0;
-        return;
+        return true;
     }
-    if (jump_hint_shown()) return;
+    if (jump_hint_shown()) return false;
 
     if (blind > 0) shotangle += 40 * random_sign();
     fire_volley();
@@ -104,6 +108,7 @@ void player::pull_trigger() {
     if (airborne() && rvsp > 5) rvsp = -7 * game().GAME_SPEED;
     ++game().g_turn;
     if (!burst.running()) s_drop_gun(Spend::one_shot);
+    return true;
 }
 
 void player::steer_reticle(int finger) {

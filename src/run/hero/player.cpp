@@ -63,7 +63,7 @@ void player::take_up_collection() {
 
 void player::choose_hero() {
     const int wanted = hero_to_play();
-    hero_id = within(wanted, 0, hero_count - 1) ? wanted : hero_cube;
+    hero_id = game().g_hero = within(wanted, 0, hero_count - 1) ? wanted : hero_cube;
 
     const HeroLook look = get_hero_spr(hero_id);
     hero_sprb = look.body;
@@ -116,6 +116,7 @@ void player::fields(Fields& f) {
         safes = {};
         rune = {};
         item_sp[isp_spare] = -1;
+        afterimages_lost_ = true;
     }
 }
 
@@ -135,7 +136,7 @@ void player::step() {
     if (pp == phase_walk_in) return walk_in();
 
     if (pp == phase_climb) climb();
-    read_controls();
+    if (!read_controls()) return;
     end_slow_motion_and_dodge();
     if (!boss_time) shake_view(shake);
     meet_enemy_bullets();
@@ -143,6 +144,7 @@ void player::step() {
 
     move_reticle();
     keep_powers();
+    if (std::exchange(afterimages_lost_, false)) afterimages_.fill(body_point() - Vec2{0, game().gy});
 }
 
 void player::end_step() {

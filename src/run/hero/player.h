@@ -196,12 +196,12 @@ private:
     void choose_hero();
     void take_signature_items();
 
-    // controls.cpp
-    void read_controls();
+    // controls.cpp. Those that answer say whether the rest of the step goes on.
+    bool read_controls();
     void reload();
-    void handle_press(Vec2 on_screen);
+    bool handle_press(Vec2 on_screen);
     void try_swap(Vec2 cue_at);
-    void pull_trigger();
+    bool pull_trigger();
     void steer_reticle(int finger);
     void move_reticle();
 
@@ -293,8 +293,10 @@ private:
     double nice_show_time = 0;  ///< Ticks through the cycle of sparkles.
     int death_ani_time = 0;     ///< Ticks to the reaper's next puff of smoke.
 
-    /// Where the body lately was, oldest first, with `gy` taken off so that each stays put on the tower.
+    /// Where the body lately was, oldest first, with `gy` taken off so that each stays put on the tower. A load loses
+    /// it, and the first fighting tick lays it out afresh.
     std::array<Vec2, 14> afterimages_{};
+    bool afterimages_lost_ = false;
 };
 
 }  // namespace td

@@ -1,0 +1,85 @@
+#include "run/scenery/arena.h"
+#include "frame/app.h"
+#include "run/scenery/ledge.h"
+#include "run/sparring.h"
+
+namespace td {
+namespace {
+
+struct Arena : Sparring {
+    static constexpr int skyline_pieces = 10 + 12 + 14 + 1;
+
+    void win_floor() {
+        foe().hp = 0;
+        tick_until([&] { return hero().pp == player::phase_climb; });
+        await_fight();
+    }
+
+    void kill_and_continue() {
+        launch();
+        skip_splash();
+        close_boxes();
+        answer_box(box_yes);
+    }
+
+    /// Climbs from floor 498 to the final boss.
+    void reach_the_final_boss() {
+        skip_to_floor(498);
+        win_floor();
+        ASSERT_TRUE(exists<sys_boss>());
+        win_floor();
+        ASSERT_TRUE(hero().boss_time);
+        ASSERT_EQ(foe().boss, affix::chaos);
+    }
+};
+
+TEST_F(Arena, RisesWithItsSkylineAtFloor499AndTheFinalBossWaitsOnItsLine) {
+    skip_to_floor(498);
+    EXPECT_EQ(count<bbg>(), 0);
+    win_floor();
+    EXPECT_EQ(current_floor(), 499);
+    EXPECT_EQ(count<bbg>(), skyline_pieces);
+    EXPECT_EQ(world().background, (Colour{11, 11, 42}));
+    EXPECT_FALSE(hero().boss_time);
+
+    win_floor();
+    EXPECT_TRUE(hero().boss_time && app().boss_time);
+    EXPECT_EQ(current_floor(), 500);
+    EXPECT_NEAR(foe().y, player::location_y - 191, 1);
+    EXPECT_GT(find<sys_boss>()->line() - hero().y, -10);
+}
+
+TEST_F(Arena, ARunSavedInsideItContinuesThere) {
+    reach_the_final_boss();
+    const double line = find<sys_boss>()->line();
+    kill_and_continue();
+    ASSERT_TRUE(exists<player>());
+    tick(3);
+
+    EXPECT_EQ(current_floor(), 500);
+    EXPECT_TRUE(hero().boss_time);
+    EXPECT_TRUE(foe().big_boss);
+    ASSERT_EQ(count<sys_boss>(), 1);
+    EXPECT_EQ(find<sys_boss>()->line(), line);
+    EXPECT_EQ(count<bbg>(), skyline_pieces);
+    for (const bg& ledge : all<bg>()) EXPECT_GT(ledge.y, line) << "a ledge rises into the arena";
+}
+
+TEST_F(Arena, EachSwapSlidesTheHeroToAWallWhileTheViewFollows) {
+    reach_the_final_boss();
+    tick_until([&] { return hero().nofire == player::loaded; });
+    const double towards = hero().gun_no == 0 ? 645 : 75;
+    press_space();
+    tick_until([&] {
+        const double x = hero().x;
+        tick();
+        return hero().x == x;
+    });
+    EXPECT_EQ(hero().x, towards);
+    tick(120);
+    EXPECT_EQ(view().width, 666);
+    EXPECT_EQ(view().height, 1184);
+}
+
+}  // namespace
+}  // namespace td
