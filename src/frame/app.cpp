@@ -19,6 +19,7 @@ void sys_ALL::on_create() {
     part_init();
     create<sys_ban>();
     reset_run_slots();
+    game().g_shop_save.fill(-1);
     reset_shop_state();
     read_settings();
     apply_window_size();

@@ -1,5 +1,7 @@
 #include "shop/shop_state.h"
 
+#include <algorithm>
+
 #include "frame/game.h"
 #include "hub/collection.h"
 
@@ -36,7 +38,8 @@ Tier purchase_level(Gear gear) {
 void set_purchase_level(Gear gear, int level) { entry(row_purchase_levels, static_cast<int>(gear)) = level; }
 
 void reset_shop_state() {
-    game().g_shop_save.fill(-1);
+    // The gear levels of kept offers stay: without their kinds they stand for nothing.
+    std::fill(&entry(row_kinds, 0), &entry(row_gear_levels, 0), -1);
     set_purchase_level(Gear::guns, tier_c);
     set_purchase_level(Gear::outfits, tier_c);
 }

@@ -9,8 +9,10 @@
 #include "hub/screens/bag.h"
 #include "hub/screens/gun_card.h"
 #include "online/ads.h"
+#include "run/run_end.h"
 #include "shop/customer.h"
 #include "shop/purchase.h"
+#include "shop/shop_state.h"
 
 namespace td {
 namespace {
@@ -85,6 +87,23 @@ TEST_F(Shop, KeptOffersLastIntoLaterShopsAndAcrossAContinue) {
     enter(0, store_lucky, 15);
     EXPECT_EQ(shop().offer(btn_kept).cost, 7);
     EXPECT_EQ(shop().offer(btn_kept + 1).type, offer_none);
+}
+
+TEST_F(Shop, ANewRunForgetsTheKeptOffersAndTheLevelsBoughtUp) {
+    enter(0);
+    shop().s_choose_offgun(gun::blizzard);
+    click(*this, btn_keep + 1);
+    set_purchase_level(Gear::guns, tier_s);
+    const auto before = game().g_shop_save;
+    leave_shop(*this);
+
+    s_game_re();
+    EXPECT_EQ(kept_offer(1).type, offer_none);
+    EXPECT_EQ(purchase_level(Gear::guns), tier_c);
+    for (int entry = 0; entry < 18; ++entry) EXPECT_EQ(game().g_shop_save[entry], -1) << entry;
+    for (int entry = 20; entry < 26; ++entry) {
+        EXPECT_EQ(game().g_shop_save[entry], before[entry]) << "the gear level of column " << entry - 20 << " stays";
+    }
 }
 
 TEST_F(Shop, NonsenseInASavedRunIsNotOffered) {
