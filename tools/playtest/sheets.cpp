@@ -46,10 +46,11 @@ Pic picture_named(std::string_view name) {
     return found != all_pictures().end() ? static_cast<Pic>(found - all_pictures().begin()) : no_picture;
 }
 
-/// The picture whose name is this one's with another word in it.
-Pic counterpart(const std::string& name, std::string_view word, std::string_view other_word) {
-    const std::string other = replace_all(name, word, other_word);
-    return other != name ? picture_named(other) : no_picture;
+/// The picture whose name is this one's with its first `word` changed, as a bomb head's body is
+/// `boss_body_27_bomb_head`.
+Pic counterpart(std::string name, std::string_view word, std::string_view other_word) {
+    const std::size_t at = name.find(word);
+    return at != std::string::npos ? picture_named(name.replace(at, word.size(), other_word)) : no_picture;
 }
 
 std::vector<Subject> subjects_in(const fs::path& folder) {
