@@ -6,6 +6,18 @@
 
 namespace td {
 
+/// What the autopilot did, for the report.
+struct Tally {
+    int shots = 0;
+    int jumps = 0;
+    int swaps = 0;
+    int purchases = 0;
+    int keeps = 0;
+    int refreshes = 0;
+    int hints = 0;
+    int boxes = 0;
+};
+
 /// What the autopilot is asked to play.
 struct Plan {
     Mode mode = mode_normal;
@@ -25,14 +37,18 @@ public:
     /// Makes one decision and plays the ticks that it takes: one, or two for a tap.
     void act();
 
-    int purchases() const { return purchases_; }
+    const Tally& tally() const { return tally_; }
 
 private:
-    /// Where the aim was a tick ago, and how long the loaded gun has waited for a target.
+    /// How the aim sweeps, and how long the loaded gun has waited for a target.
     struct Aim {
-        double last_angle = 0;
+        double angle = 0;
+        long seen_at = 0;  ///< The tick at which `angle` was read.
+        double sweep = 0;  ///< Degrees a tick.
         int loaded_ticks = 0;
     };
+
+    void watch_the_aim();
 
     bool answer_box();
     bool close_screen();
@@ -53,12 +69,13 @@ private:
     Plan plan_;
     std::mt19937_64 dice_;
     Aim aim_;
-    int purchases_ = 0;
+    Tally tally_;
     int shop_moves_ = 0;  ///< Taps in the shop that is open.
     double boosted_attack_ = 0;
     double damage_per_attack_ = 1;  ///< Learnt from what volleys take off, for the gun in hand.
     double foe_hp_ = 0;             ///< The enemy's life as last seen.
-    int fight_ticks_ = 0;           ///< How long the enemy has been fighting.
+    int fight_ticks_ = 0;           ///< How long the enemy has been fighting,
+    int hurts_ = 0;                 ///< and how often it has hit the hero.
 };
 
 }  // namespace td

@@ -5,15 +5,15 @@
 
 #include <fmt/core.h>
 
+#include "combat/enemy/enemy.h"
 #include "frame/app.h"
+#include "frame/dialog.h"
 #include "frame/settings.h"
 #include "harness/local_server.h"
 #include "hub/heroes/roster.h"
 #include "playtest/autopilot.h"
 #include "playtest/commands.h"
 #include "playtest/verdict.h"
-#include "combat/enemy/enemy.h"
-#include "frame/dialog.h"
 #include "run/controller.h"
 #include "shop/event_wheel.h"
 #include "shop/shop.h"
@@ -50,9 +50,10 @@ void describe_scene() {
     const system* const run = find<system>();
     const player* const hero = find<player>();
     const enemy* const foe = find<enemy>();
-    fmt::print(stderr, "on floor {}, facing {}: run phase {}, speed {}, paused {}, boxes {}, screens {}, wheel {}, shop {}\n",
-               current_floor(), run ? run->bosstxt : "", run ? int(run->pp) : -100, game().GAME_SPEED, game().GAME_STOP, count<ui_info>(),
-               count<par_ui>(), count<sys_event>(), count<sys_choose>());
+    fmt::print(stderr,
+               "on floor {}, facing {}: run phase {}, speed {}, paused {}, boxes {}, screens {}, wheel {}, shop {}\n",
+               current_floor(), run ? run->bosstxt : "", run ? int(run->pp) : -100, game().GAME_SPEED, game().GAME_STOP,
+               count<ui_info>(), count<par_ui>(), count<sys_event>(), count<sys_choose>());
     if (hero != nullptr) {
         fmt::print(stderr, "hero: phase {}, at ({}, {}), life {}, gun {} reload {}, airborne {}\n", int(hero->pp),
                    hero->x, hero->y, get_v2s(slot_hp), game().g_gunid, hero->nofire, hero->airborne());
@@ -98,13 +99,18 @@ int run_command(Options& options) {
             break;
         }
     }
-    verdict->purchases = pilot.purchases();
+    const Tally& tally = pilot.tally();
+    verdict->purchases = tally.purchases;
     if (verdict->outcome == "stuck" || verdict->outcome == "died") describe_scene();
 
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const double played = static_cast<double>(duel.ticks_played) / ticks_per_second;
     fmt::print("played {:.0f} s in {:.1f} s, {:.0f} times real time\n", played, took.count(),
                played / std::max(took.count(), 1e-9));
+    fmt::print(
+        "{} shots, {} head kills, {} jumps, {} swaps, {} purchases, {} keeps, {} refreshes, {} hints, {} boxes\n",
+        tally.shots, get_v2s(slot_combo), tally.jumps, tally.swaps, tally.purchases, tally.keeps, tally.refreshes,
+        tally.hints, tally.boxes);
     return report(duel, *verdict, times);
 }
 

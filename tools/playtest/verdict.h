@@ -34,7 +34,8 @@ public:
 
 private:
     static constexpr long patience = 3 * 60 * ticks_per_second;
-    static constexpr long longest_floor = 20 * 60 * ticks_per_second;  ///< Even an enemy that keeps healing falls by then.
+    static constexpr long longest_floor =
+        20 * 60 * ticks_per_second;  ///< Even an enemy that keeps healing falls by then.
 
     std::uint64_t last_sign_ = 0;
     long since_ = 0;
