@@ -29,7 +29,8 @@ Mode mode_named(const std::string& name) {
     throw std::runtime_error("--mode is normal, speed, daily or arcade");
 }
 
-/// Has the hero chosen as the star theatre leaves it: unlocked and stored.
+/// Has the hero chosen as the star theatre's hero floor leaves it: unlocked and stored. Unlocking takes more stars than
+/// a fresh save holds, so the run begins as if that visit had been made.
 void choose_hero(Sitting& sitting, int hero_id) {
     sitting.store("g_hero", hero_id);
     sitting.store(numbered_key("hero_islock", hero_id), 0);
@@ -55,8 +56,9 @@ void describe_scene() {
                current_floor(), run ? run->bosstxt : "", run ? int(run->pp) : -100, game().GAME_SPEED, game().GAME_STOP,
                count<ui_info>(), count<par_ui>(), count<sys_event>(), count<sys_choose>());
     if (hero != nullptr) {
-        fmt::print(stderr, "hero: phase {}, at ({}, {}), life {}, gun {} reload {}, airborne {}\n", int(hero->pp),
-                   hero->x, hero->y, get_v2s(slot_hp), game().g_gunid, hero->nofire, hero->airborne());
+        fmt::print(stderr, "hero: phase {}, at ({}, {}), life {}, gun {} reload {}, airborne {}, blind {}, ice {}\n",
+                   int(hero->pp), hero->x, hero->y, get_v2s(slot_hp), game().g_gunid, hero->nofire, hero->airborne(),
+                   hero->blind, hero->ice);
     }
     if (foe != nullptr) {
         fmt::print(stderr, "enemy: phase {}, at ({}, {}), life {} of {}, boss {}/{}, big {}\n", int(foe->pp), foe->x,
