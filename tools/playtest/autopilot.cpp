@@ -22,8 +22,9 @@ constexpr double second_jump_reach = 90;
 constexpr double low_flight = 150;
 
 // How long a loaded gun waits for the aim to cross the head, and then the body, before it fires anyway.
-constexpr int head_patience = 40;
-constexpr int body_patience = 80;
+// Ticks on the ground count twice.
+constexpr int head_patience = 80;
+constexpr int body_patience = 160;
 
 // What one volley of a boosted hero takes off an enemy's full life, so that a boss still takes several.
 constexpr double boss_share = 0.2;
@@ -270,7 +271,9 @@ bool Autopilot::fire() {
     const Vec2 target = for_the_head ? foe->head_point() : foe->body_point();
     const double error = aim_error(*hero, direction_to(hero->body_point(), target));
     const double slack = std::max(for_the_head ? 1.5 : 4, 0.6 * std::abs(aim_.sweep));
-    if (std::abs(error) > slack && ++aim_.loaded_ticks < body_patience) return false;
+    // A jump turns the aim with the hero's somersault, so the patience runs out more slowly in the air.
+    aim_.loaded_ticks += hero->airborne() && !hero->fly ? 1 : 2;
+    if (std::abs(error) > slack && aim_.loaded_ticks < body_patience) return false;
 
     aim_.loaded_ticks = 0;
     duel_.tap(fire_half());

@@ -56,9 +56,11 @@ void describe_scene() {
                current_floor(), run ? run->bosstxt : "", run ? int(run->pp) : -100, game().GAME_SPEED, game().GAME_STOP,
                count<ui_info>(), count<par_ui>(), count<sys_event>(), count<sys_choose>());
     if (hero != nullptr) {
-        fmt::print(stderr, "hero: phase {}, at ({}, {}), life {}, gun {} reload {}, airborne {}, blind {}, ice {}\n",
+        fmt::print(stderr,
+                   "hero: phase {}, at ({}, {}), life {}, gun {} reload {}, airborne {}, blind {}, ice {}, charge {}, "
+                   "burst {}\n",
                    int(hero->pp), hero->x, hero->y, get_v2s(slot_hp), game().g_gunid, hero->nofire, hero->airborne(),
-                   hero->blind, hero->ice);
+                   hero->blind, hero->ice, hero->max_xuli, hero->burst.left());
     }
     if (foe != nullptr) {
         fmt::print(stderr, "enemy: phase {}, at ({}, {}), life {} of {}, boss {}/{}, big {}\n", int(foe->pp), foe->x,
