@@ -146,6 +146,16 @@ TEST_F(Affix, TheReapersThirteenthWoundOfAFloorKills) {
     EXPECT_FALSE(hero().alive());
 }
 
+TEST_F(Affix, AFallenReapersStrayBulletsNoLongerCurse) {
+    enemy& reaper = face_boss(affix::reaper);
+    for (int i = 0; i < 12; ++i) wound_hero();
+    reaper.hp = 0;
+    tick();
+    ASSERT_FALSE(reaper.alive());
+    wound_hero();
+    EXPECT_TRUE(hero().alive());
+}
+
 TEST_F(Affix, ReflectionSendsAboutOneBulletInFourBack) {
     enemy& boss = face_boss(affix::reflection);
     o_bu& bullet = fire_bu(boss.position());

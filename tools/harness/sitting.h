@@ -4,6 +4,7 @@
 
 #include "frame/game.h"
 #include "harness/fake_devices.h"
+#include "harness/tick_times.h"
 
 namespace td {
 
@@ -60,6 +61,7 @@ public:
 
     Input next_input;  ///< What the next tick will be handed.
     long ticks_played = 0;
+    TickTimes* timed = nullptr;  ///< Where each tick's time goes, if anywhere.
 
 private:
     std::optional<Game> game_;

@@ -10,5 +10,9 @@ namespace td {
 int tour_command(Options& options);
 /// Saves a contact sheet of each folder of pictures.
 int sheets_command(Options& options);
+/// Has the autopilot play a run, and prints how it went.
+int run_command(Options& options);
+/// Plays at random, and prints whether the game came through.
+int monkey_command(Options& options);
 
 }  // namespace td

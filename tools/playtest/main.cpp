@@ -13,6 +13,9 @@ struct Command {
 constexpr Command commands[] = {
     {"tour", td::tour_command, "--out DIR [--only PREFIX] [--width PIXELS]"},
     {"sheets", td::sheets_command, "--out DIR"},
+    {"run", td::run_command,
+     "--seed N --floors N [--mode normal|speed|daily|arcade] [--difficulty 0..2] [--hero 0..7] [--boost] [--tutorial]"},
+    {"monkey", td::monkey_command, "--seed N --frames N"},
 };
 
 }  // namespace

@@ -166,8 +166,9 @@ void enemy::on_bullet_ready(ob_bu2& bullet) const {
 }
 
 void enemy::on_hero_hurt() {
+    // A fallen boss's stray bullets still hurt, but its curses died with it.
     player* const hero = find<player>();
-    if (hero == nullptr) return;
+    if (hero == nullptr || !alive()) return;
     for (const int id : affixes()) {
         switch (id) {
             case affix::ammo_theft: steal_ammunition(*this); break;
