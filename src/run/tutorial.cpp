@@ -19,11 +19,11 @@ struct Hint {
 };
 
 // clang-format off
-/// By step, with the trigger on the left half and the coming-boss button on the right. The two halves start below
-/// the pause button, which the dimming then covers whole: pausing waits until the hint is done.
+/// By step, with the trigger on the left half and the coming-boss button on the right. The two halves keep clear of
+/// the pause button, which the dimming then covers whole (pausing waits until the hint is done), and of the hearts.
 constexpr auto hints = std::to_array<Hint>({
     // left  top  right bottom  anchor
-    {{ 10,  140, 360, 1200}, {180,  400}, Align::centre, "点击这里\n开火"},
+    {{ 10,  140, 360, 1170}, {180,  400}, Align::centre, "点击这里\n开火"},
     {{370,  140, 710, 1000}, {540,  400}, Align::centre, "点击这里\n跳跃躲避子弹"},
     {{ 70,  360, 250,  620}, {160,  260}, Align::centre, "点击消耗金币\n购买属性"},
     {{470,  360, 650,  620}, {560,  260}, Align::centre, "点击消耗金币\n购买武器"},
