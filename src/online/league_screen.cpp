@@ -14,6 +14,7 @@
 #include "online/net.h"
 #include "online/requests.h"
 #include "online/wire/server_time.h"
+#include "run/screens/menu.h"
 
 namespace td {
 namespace {
@@ -121,6 +122,8 @@ void ui_high::join() {
         s_call_info(info_message, "请返回主页进行报名");
         return;
     }
+    // Without a player id the sign-up is never sent, so the tap must not pass in silence.
+    if (!s_netisok()) return say_offline();
     if (!can_afford(BattleCost(type))) return;
 
     ef_create_cost(set_s_xy(input().pointer().at));

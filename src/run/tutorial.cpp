@@ -19,14 +19,15 @@ struct Hint {
 };
 
 // clang-format off
-/// By step, with the trigger on the left half and the coming-boss button on the right.
+/// By step, with the trigger on the left half and the coming-boss button on the right. The two halves keep clear of
+/// the pause button, which the dimming then covers whole (pausing waits until the hint is done), and of the hearts.
 constexpr auto hints = std::to_array<Hint>({
     // left  top  right bottom  anchor
-    {{ 10,  100, 360, 1200}, {180,  400}, Align::centre, "点击这里\n开火"},
-    {{370,  100, 710, 1000}, {540,  400}, Align::centre, "点击这里\n跳跃躲避子弹"},
+    {{ 10,  140, 360, 1170}, {180,  400}, Align::centre, "点击这里\n开火"},
+    {{370,  140, 710, 1000}, {540,  400}, Align::centre, "点击这里\n跳跃躲避子弹"},
     {{ 70,  360, 250,  620}, {160,  260}, Align::centre, "点击消耗金币\n购买属性"},
     {{470,  360, 650,  620}, {560,  260}, Align::centre, "点击消耗金币\n购买武器"},
-    {{540, 1150, 720, 1280}, {690, 1015}, Align::right,  "点击这里\n装弹完毕后\n可以切换武器"},
+    {{540, 1150, 720, 1280}, {680, 1015}, Align::right,  "点击这里\n装弹完毕后\n可以切换武器"},
     {{ 44,  240, 156,  364}, { 50,  400}, Align::left,   "点击这里\n花少量金币刷新道具\n刷出合适的装备"},
     {{ 70,  360, 250,  620}, {160,  225}, Align::centre, "套装出现了！\n点击这里\n购买N1头部装备"},
     {{470,  360, 650,  620}, {560,  260}, Align::centre, "点击这里\n购买N1衣服装备"},

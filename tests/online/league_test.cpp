@@ -76,7 +76,14 @@ TEST_F(Leagues, JoiningNeedsTheTitleAndTheFee) {
     open_leagues(mode_arcade);
     tap(join_button);
     EXPECT_THAT(boxes(), Contains("星星不足"));
+    close_boxes();
+
+    online().d_net_id.clear();
+    open_leagues(mode_normal);
+    tap(join_button);
+    EXPECT_THAT(boxes(), Contains("请检查网络,成功连接后才能使用"));
     EXPECT_THAT(requests("signup"), IsEmpty());
+    EXPECT_EQ(stars(), 740);
 }
 
 TEST_F(Leagues, EachOutcomeOfASubmissionIsToldAndNothingElse) {
