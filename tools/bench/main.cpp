@@ -32,11 +32,11 @@ public:
             const auto above = figure(target.benchmark, target.counter);
             const auto below = target.divided_by.empty() ? 1.0 : figure(target.divided_by, target.counter);
             if (!above || !below) {
-                fmt::print("{:<76}{:>10}{:>10}\n", target.what, "not run", target.at_most);
+                fmt::print("{:<76}{:>10}{:>10.6g}\n", target.what, "not run", target.at_most);
                 continue;
             }
             const bool met = *above / *below <= target.at_most;
-            fmt::print("{:<76}{:>10.2f}{:>10}  {}\n", target.what, *above / *below, target.at_most,
+            fmt::print("{:<76}{:>10.2f}{:>10.6g}  {}\n", target.what, *above / *below, target.at_most,
                        met ? "ok" : "MISSED");
             all_met &= met;
         }
