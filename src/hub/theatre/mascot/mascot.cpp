@@ -8,6 +8,7 @@
 #include "frame/texts/texts.h"
 #include "hub/theatre/mascot/jokes.h"
 #include "hub/theatre/theatre.h"
+#include "online/ads.h"
 #include "online/net.h"
 #include "runtime/canvas.h"
 
