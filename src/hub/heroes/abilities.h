@@ -11,8 +11,9 @@ inline constexpr int top_ability_level = 20;
 int s_get_ability(int ability);
 void s_set_ability(int ability, int level);
 double s_getAbilityValue(int ability, int level);
-/// A hero's price class.
-int get_hero_ability_type(int hero_id);
+/// How the star price of a hero's abilities climbs: evenly for the cheap heroes, in steps for the others.
+enum PriceClass : int { price_flat, price_low, price_high };
+PriceClass get_hero_ability_type(int hero_id);
 /// The stars it costs to go up from `level`.
 double s_getAbilityCost(int price_class, int level);
 
