@@ -13,7 +13,6 @@ constexpr std::array show_type_labels{"英雄显示:\n不显示", "英雄显示:
 constexpr int show_type_count = show_type_labels.size();
 
 int show_type() { return stored_int("show_type", 0, 0, show_type_count - 1); }
-bool scene_colour_is_fixed() { return SC_INI_R("bg_c", 1) == 1; }
 
 void toggle(bool& setting, std::string_view key) {
     setting = !setting;
