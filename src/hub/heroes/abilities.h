@@ -26,6 +26,11 @@ void player_ability_ini(player& hero);
 /// Runs the skill with which a hero (not necessarily this one) starts a run.
 void player_ability_skill(player& hero, int hero_id);
 
+/// Which of the hero's own pieces the player has chosen to see in place of the worn outfit's, in the order that the
+/// settings screen steps through them.
+enum ShowType : int { shown_outfit, shown_own_head, shown_own_body, shown_own_both, show_type_count };
+ShowType stored_show_type();
+
 /// Which outfit pieces the player has chosen to see.
 struct ShownPieces {
     bool show_head = true;
