@@ -18,13 +18,21 @@ namespace {
 using Handler = Json (*)(const Context&, const Form&);
 
 /// One command carries five things, told apart by `type`. It numbers the modes otherwise than the leagues do.
+enum SubmitType : int {
+    submit_normal = 1,
+    submit_speed = 2,
+    submit_arcade = 3,
+    submit_signature = 5,
+    submit_name = 6,
+};
+
 Json submit(const Context& context, const Form& form) {
     switch (form.number<int>("type")) {
-        case 1: return submit_score(context, form, Mode::normal);
-        case 2: return submit_score(context, form, Mode::speed);
-        case 3: return submit_score(context, form, Mode::arcade);
-        case 5: return set_signature(context, form);
-        case 6: return rename_player(context, form);
+        case submit_normal: return submit_score(context, form, Mode::normal);
+        case submit_speed: return submit_score(context, form, Mode::speed);
+        case submit_arcade: return submit_score(context, form, Mode::arcade);
+        case submit_signature: return set_signature(context, form);
+        case submit_name: return rename_player(context, form);
         default: throw Form::bad_value("type");
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "frame/ids.h"
 #include "frame/settings.h"
 #include "runtime/world.h"
 
@@ -43,10 +44,10 @@ public:
     double gy = 0;           ///< How far the tower has scrolled down in this run, in pixels.
 
     Mode g_mode = mode_normal;
-    int g_gunid = 1;  ///< The gun in the hero's hand.
-    int g_hero = 0;   ///< The chosen hero.
-    int g_guide = 0;  ///< The tutorial step reached.
-    int g_turn = 0;   ///< Counts the hero's volleys.
+    int g_gunid = gun::starter;  ///< The gun in the hero's hand.
+    int g_hero = hero_cube;      ///< The chosen hero.
+    int g_guide = 0;             ///< The tutorial step reached.
+    int g_turn = 0;              ///< Counts the hero's volleys.
 
     std::array<double, 26> g_shop_save{};  ///< What one shop hands on to the next; shop/ knows the layout.
 

@@ -22,8 +22,6 @@ constexpr Colour night{11, 11, 42};
 constexpr double peak_alpha = 1.5;
 constexpr int hold_ticks = 120;
 
-int continues_left() { return whole(SC_INI_R("d_continue", 0)); }
-
 /// A saved run may not suit another build.
 void drop_run_of_other_version() {
     if (SC_INI_R("nKAVCODE2", 0) == version_code) return;
@@ -102,7 +100,7 @@ void ui_logo::act_on(Answer answer) {
 }
 
 void ui_logo::continue_saved_run() {
-    SC_INI_W("d_continue", std::max(continues_left() - 1, 0));
+    spend_a_continue();
     destroy();
     if (continue_game()) show_unrewarded_ad("继续游戏", ad_break);
 }

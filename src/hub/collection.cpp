@@ -14,7 +14,10 @@ constexpr std::string_view outfit_prefix = "db_outfits";
 
 int stored_level(std::string_view prefix, int id) { return whole(SC_INI_R(numbered_key(prefix, id), not_owned)); }
 
-/// A new player gets one gun or set from each of these ranges.
+/// A new player owns the first few guns and sets,
+constexpr int owned_from_the_start = 4;
+
+/// and one more gun or set from each of these ranges.
 struct Gift {
     std::string_view prefix;
     int first, last;
@@ -54,7 +57,7 @@ Collection s_get_db_item() {
 
 void s_db_initial() {
     if (SC_INI_R("s_db_initial", 0) != 0) return;
-    for (int id = 1; id <= 4; ++id) {
+    for (int id = 1; id <= owned_from_the_start; ++id) {
         s_set_db_gun(id, 0);
         s_set_db_outfits(id, 0);
     }

@@ -30,7 +30,7 @@ void watch_revive_ad() {
 }
 
 void continue_saved_run() {
-    SC_INI_W("d_continue", std::max(SC_INI_R("d_continue", 0) - 1, 0.0));
+    spend_a_continue();
     continue_game();
 }
 

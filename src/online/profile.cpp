@@ -24,7 +24,7 @@ void store(std::string_view key, std::string_view text) {
 }
 
 void charge_for_rename() {
-    if (SC_INI_R("name_first", 0) == 0) return SC_INI_W("name_first", 1);
+    if (rename_is_free()) return SC_INI_W("name_first", 1);
     change_stars(-rename_price);
 }
 

@@ -13,6 +13,7 @@
 #include "online/net.h"
 #include "run/hero/player.h"
 #include "run/run_end.h"
+#include "run/snapshot/snapshot.h"
 #include "runtime/canvas.h"
 #include "runtime/fields.h"
 
@@ -62,7 +63,7 @@ void system::on_create() {
     depth = depths::hud;
     pp = SC_INI_STR_R("d_name", "").empty() ? phase_name_prompt : phase_title;
     n_mode = game().g_mode;
-    d_continue = whole(SC_INI_R("d_continue", 0));
+    d_continue = continues_left();
     set_v2s(slot_time, 0);
     reload_stars();
     draw_up_line_ups();
@@ -113,7 +114,7 @@ void system::fade_out() {
 
 void system::start_or_continue() {
     game().gy = SC_VS_TO(game().gy, 0);
-    if (const int continues = whole(SC_INI_R("d_continue", 0)); continues > 0) {
+    if (const int continues = continues_left(); continues > 0) {
         ask_to_continue(continues);
         pp = phase_title;
     } else if (game().gy == 0) {

@@ -17,7 +17,7 @@ namespace {
 
 std::string_view pick_tip() {
     constexpr int visit_the_theatre = 115;
-    return s_get_str(txt_star, SC_INI_R("first", 0) == 0 ? visit_the_theatre : random_int(100, 130));
+    return s_get_str(txt_star, SC_INI_R("first", 0) == 0 ? visit_the_theatre : random_int(first_tip, last_tip));
 }
 
 void submit_quietly(Mode mode) {

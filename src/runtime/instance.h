@@ -73,7 +73,6 @@ public:
     void switch_off();
 
     virtual void on_create() {}
-    virtual void on_room_start() {}
 
     virtual void on_http(const HttpAnswer&) {}
     virtual void on_prompt(const PromptAnswer&) {}

@@ -118,7 +118,6 @@ void World::enter_next_room() {
     view = {};
     background = colours::black;
     std::exchange(furnish_next_room_, nullptr)();
-    for (Instance& instance : everyone()) instance.on_room_start();
 }
 
 void World::follow_with_view() {

@@ -177,11 +177,6 @@ int gear_level(const Offer& offer) {
     return offer.type == offer_gun ? s_get_db_gun(offer.id()) : s_get_db_outfits(offer.id());
 }
 
-bool one_is_enough(int item_id) {
-    return item_id == item::proud_heart || item_id == item::lightning_mark || item_id == item::false_teeth ||
-           item_id == item::void_heart;
-}
-
 }  // namespace
 
 Offer draw_offer(ShopType shop, int refreshes) {

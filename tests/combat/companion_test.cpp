@@ -9,13 +9,6 @@ namespace {
 
 class Companions : public Range {
 protected:
-    static o_jj& ball(std::initializer_list<Element> elements = {}) {
-        o_jj& made = launch_ball(jj_ball, open_air, 0, 0, ball_lifetime);
-        made.set_scale(made.size);
-        for (const Element element : elements) made.meet_element(element);
-        return made;
-    }
-
     static o_jj& spirit(int gun_id, double rounds) {
         o_jj& made = ball();
         made.type = jj_spirit;

@@ -4,6 +4,7 @@
 
 #include "combat/bullets/enemy_bullet.h"
 #include "combat/bullets/player_bullet.h"
+#include "combat/companions/companion.h"
 #include "harness/duel.h"
 #include "run/loadout/firing.h"
 
@@ -63,6 +64,14 @@ protected:
         shot.set_scale(0.2);
         shot.sp_cc_flag = toughness;
         return shot;
+    }
+
+    /// A bullet ball hanging in the open air, full grown, that has met these elements.
+    static o_jj& ball(std::initializer_list<Element> elements = {}) {
+        o_jj& made = launch_ball(jj_ball, open_air, 0, 0, ball_lifetime);
+        made.set_scale(made.size);
+        for (const Element element : elements) made.meet_element(element);
+        return made;
     }
 
     double damage_done() { return full_life - foe().hp; }

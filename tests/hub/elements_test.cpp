@@ -11,13 +11,6 @@ using testing::ElementsAre;
 
 class Elements : public Range {
 protected:
-    static o_jj& ball(std::initializer_list<Element> elements = {}) {
-        o_jj& made = launch_ball(jj_ball, open_air, 0, 0, ball_lifetime);
-        made.set_scale(made.size);
-        for (const Element element : elements) made.meet_element(element);
-        return made;
-    }
-
     /// Looks at each of the balls' bullets as it is fired, and takes it out of the air, until no ball is left.
     template <class Look>
     void each_shot_until_all_are_gone(Look look) {

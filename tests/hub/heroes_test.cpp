@@ -270,10 +270,10 @@ TEST(Abilities, EachClassPricesItsTwentyLevels) {
         }
         return all;
     };
-    EXPECT_EQ(prices(0), steps({{15, 5}, {40, 5}, {65, 5}, {90, 5}}));
-    EXPECT_EQ(prices(1), steps({{10, 10}, {120, 20}, {250, 50}, {500, 50}}));
-    EXPECT_EQ(prices(2), steps({{20, 20}, {250, 50}, {600, 100}, {1100, 100}}));
-    EXPECT_EQ(prices(7), prices(2));
+    EXPECT_EQ(prices(price_flat), steps({{15, 5}, {40, 5}, {65, 5}, {90, 5}}));
+    EXPECT_EQ(prices(price_low), steps({{10, 10}, {120, 20}, {250, 50}, {500, 50}}));
+    EXPECT_EQ(prices(price_high), steps({{20, 20}, {250, 50}, {600, 100}, {1100, 100}}));
+    EXPECT_EQ(prices(7), prices(price_high));
 }
 
 TEST_F(Heroes, EachAbilityIsStoredUnderItsOwnKeyAndNoOthersExist) {

@@ -9,19 +9,6 @@ namespace {
 struct Arena : Sparring {
     static constexpr int skyline_pieces = 10 + 12 + 14 + 1;
 
-    void win_floor() {
-        foe().hp = 0;
-        tick_until([&] { return hero().pp == player::phase_climb; });
-        await_fight();
-    }
-
-    void kill_and_continue() {
-        launch();
-        skip_splash();
-        close_boxes();
-        answer_box(box_yes);
-    }
-
     /// Climbs from floor 498 to the final boss.
     void reach_the_final_boss() {
         skip_to_floor(498);

@@ -175,9 +175,9 @@ TEST(Abilities, PricesJumpAtTheSixthAndEleventhLevels) {
         return std::array{s_getAbilityCost(price_class, 4), s_getAbilityCost(price_class, 5),
                           s_getAbilityCost(price_class, 10), s_getAbilityCost(price_class, 19)};
     };
-    EXPECT_THAT(prices(0), ElementsAre(35, 40, 65, 110));
-    EXPECT_THAT(prices(1), ElementsAre(50, 120, 250, 700));
-    EXPECT_THAT(prices(2), ElementsAre(100, 250, 600, 1500));
+    EXPECT_THAT(prices(price_flat), ElementsAre(35, 40, 65, 110));
+    EXPECT_THAT(prices(price_low), ElementsAre(50, 120, 250, 700));
+    EXPECT_THAT(prices(price_high), ElementsAre(100, 250, 600, 1500));
     EXPECT_EQ(s_getAbilityValue(36, 20), 0);
 }
 

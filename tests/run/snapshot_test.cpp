@@ -15,19 +15,6 @@ namespace td {
 namespace {
 
 struct SavedRun : Sparring {
-    void win_floor() {
-        foe().hp = 0;
-        tick_until([&] { return hero().pp == player::phase_climb; });
-        await_fight();
-    }
-
-    void kill_and_continue() {
-        launch();
-        skip_splash();
-        close_boxes();
-        answer_box(box_yes);
-    }
-
     static std::map<int, double> ledge_lines() {
         std::map<int, double> lines;
         for (const bg& ledge : all<bg>()) EXPECT_TRUE(lines.emplace(ledge.index, ledge.y).second);

@@ -25,6 +25,21 @@ struct Sparring : testing::Test, Duel {
         tick();
     }
 
+    /// Beats the enemy of this floor, and waits for the fight on the next.
+    void win_floor() {
+        foe().hp = 0;
+        tick_until([&] { return hero().pp == player::phase_climb; });
+        await_fight();
+    }
+
+    /// Ends the game where it stands, starts it again and takes the offer to continue the saved run.
+    void kill_and_continue() {
+        launch();
+        skip_splash();
+        close_boxes();
+        answer_box(box_yes);
+    }
+
     /// Ticks until `done()` holds, and says how many ticks that took.
     template <class Condition>
     long ticks_until(Condition done) {

@@ -14,15 +14,6 @@
 #include "shop/event_wheel.h"
 
 namespace td {
-namespace {
-
-/// Whether a second copy of a treasure would add nothing.
-bool one_is_enough(int item_id) {
-    return item_id == item::proud_heart || item_id == item::lightning_mark || item_id == item::false_teeth ||
-           item_id == item::void_heart;
-}
-
-}  // namespace
 
 /// A dying hero wins nothing, so the enemy stays on its feet then.
 void enemy::collapse() {

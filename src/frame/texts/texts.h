@@ -24,6 +24,10 @@ enum TextTable : int {
     txt_boss_info,    ///< The back of a boss's card.
 };
 
+/// The tips that a quiet moment shows, drawn from `txt_star`.
+inline constexpr int first_tip = 100;
+inline constexpr int last_tip = 130;
+
 /// An entry of a table, or "" where there is none. The text lasts as long as the program.
 std::string_view s_get_str(TextTable table, int index);
 

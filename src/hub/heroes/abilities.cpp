@@ -104,15 +104,15 @@ double s_getAbilityValue(int ability, int level) {
     return round_down(level * row.per_level) + (row.kind.label == weapon.label ? 1 : 0);
 }
 
-int get_hero_ability_type(int hero_id) {
-    if (within(hero_id, hero_brute, hero_baby)) return 1;
-    return within(hero_id, hero_element, hero_887) ? 2 : 0;
+PriceClass get_hero_ability_type(int hero_id) {
+    if (within(hero_id, hero_brute, hero_baby)) return price_low;
+    return within(hero_id, hero_element, hero_887) ? price_high : price_flat;
 }
 
 double s_getAbilityCost(int price_class, int level) {
     const int bought = level + 1;
-    if (price_class == 0) return 5 * bought + 10;
-    const bool dear = price_class != 1;
+    if (price_class == price_flat) return 5 * bought + 10;
+    const bool dear = price_class != price_low;
     if (bought <= 5) return (dear ? 20 : 10) * bought;
     if (bought <= 10) return dear ? 50 * (bought - 5) + 200 : 20 * (bought - 5) + 100;
     return dear ? 100 * (bought - 10) + 500 : 50 * (bought - 10) + 200;

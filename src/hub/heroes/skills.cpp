@@ -98,9 +98,19 @@ void player_ability_skill(player& hero, int hero_id) {
     }
 }
 
+/// Anything but one of the hero's own choices leaves the outfit in view.
+ShowType stored_show_type() {
+    const double stored = SC_INI_R("show_type", shown_outfit);
+    for (const ShowType own : {shown_own_head, shown_own_body, shown_own_both}) {
+        if (stored == static_cast<int>(own)) return own;
+    }
+    return shown_outfit;
+}
+
 ShownPieces set_show_type() {
-    const double show_type = SC_INI_R("show_type", 0);
-    return {.show_head = show_type != 1 && show_type != 3, .show_body = show_type != 2 && show_type != 3};
+    const ShowType shown = stored_show_type();
+    return {.show_head = shown != shown_own_head && shown != shown_own_both,
+            .show_body = shown != shown_own_body && shown != shown_own_both};
 }
 
 }  // namespace td

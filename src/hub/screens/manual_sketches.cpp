@@ -15,7 +15,7 @@ constexpr Vec2 foe_feet{575, 485};
 constexpr Vec2 hero_grip = hero_feet + Vec2{12, -52};
 constexpr Vec2 foe_grip = foe_feet + Vec2{-10, -48};
 constexpr Vec2 foe_head = foe_feet + Vec2{0, -100};
-constexpr int revolver = 1;
+constexpr int revolver = gun::starter;
 
 /// From 0 to 1 between two ticks of a loop.
 double progress(int tick, int first, int last) { return clamp01(static_cast<double>(tick - first) / (last - first)); }
@@ -61,7 +61,8 @@ void pop(const Easel& easel, Pic picture, Vec2 at, double age, double scale) {
 
 void draw_hero(const Easel& easel, double aim, double height = 0) {
     const Vec2 lift{0, -height};
-    stand(easel, {picture(Family::hero_head, 0), picture(Family::hero_body, 0)}, hero_feet + lift, 0.55);
+    stand(easel, {picture(Family::hero_head, hero_cube), picture(Family::hero_body, hero_cube)}, hero_feet + lift,
+          0.55);
     hold_gun(easel, revolver, hero_grip + lift, aim);
 }
 
@@ -229,10 +230,12 @@ void sketch_shop(const Easel& easel) {
     put(easel, Pic::offer_life, boxes[0], {.scale = 0.95});
     draw_price(easel, "生命+2", "10", boxes[0]);
     draw_box(easel, boxes[1], col_blue, 0.8);
-    draw_centred(easel.canvas, picture(Family::gun, 11), boxes[1], {.scale = 0.52, .angle = -60, .alpha = easel.alpha});
+    draw_centred(easel.canvas, picture(Family::gun, gun::big_head), boxes[1],
+                 {.scale = 0.52, .angle = -60, .alpha = easel.alpha});
     draw_price(easel, "新枪", "25", boxes[1]);
     draw_box(easel, boxes[2], col_green, 0.8);
-    draw_centred(easel.canvas, picture(Family::outfit_head, 1), boxes[2], {.scale = 0.66, .alpha = easel.alpha});
+    draw_centred(easel.canvas, picture(Family::outfit_head, outfit::barbarian), boxes[2],
+                 {.scale = 0.66, .alpha = easel.alpha});
     draw_price(easel, "装备", "10", boxes[2]);
     put(easel, Pic::tutorial_hand, boxes[easel.ticks / 80 % 3] + Vec2{44, 20},
         {.frame = within(tick, 30, 55), .scale = 0.55, .angle = 20});

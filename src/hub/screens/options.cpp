@@ -3,17 +3,16 @@
 #include "frame/app.h"
 #include "frame/dialog.h"
 #include "frame/effects/particles.h"
+#include "hub/heroes/abilities.h"
 #include "run/scenery/tower.h"
 
 namespace td {
 namespace {
 
-constexpr std::array show_type_labels{"英雄显示:\n不显示", "英雄显示:\n显示头部", "英雄显示:\n显示衣服",
-                                      "英雄显示:\n都显示"};
-constexpr int show_type_count = show_type_labels.size();
-
-int show_type() { return stored_int("show_type", 0, 0, show_type_count - 1); }
-bool scene_colour_is_fixed() { return SC_INI_R("bg_c", 1) == 1; }
+/// By `ShowType`.
+constexpr auto show_type_labels = std::to_array<std::string_view>(
+    {"英雄显示:\n不显示", "英雄显示:\n显示头部", "英雄显示:\n显示衣服", "英雄显示:\n都显示"});
+static_assert(show_type_labels.size() == show_type_count);
 
 void toggle(bool& setting, std::string_view key) {
     setting = !setting;
@@ -28,9 +27,9 @@ void next_control_mode() {
                 app().control_mode ? "操作模式已更改\n左手开火,右手跳跃" : "操作模式已更改\n左手跳跃,右手开火");
 }
 
-void next_show_type() { SC_INI_W("show_type", (show_type() + 1) % show_type_count); }
+void next_show_type() { SC_INI_W("show_type", (stored_show_type() + 1) % show_type_count); }
 
-std::string_view show_type_label() { return show_type_labels[show_type()]; }
+std::string_view show_type_label() { return show_type_labels[stored_show_type()]; }
 
 void next_flash_strength() {
     app().hit_ef = static_cast<FlashStrength>(app().hit_ef % flash_off + 1);

@@ -77,8 +77,6 @@ struct Slider {
 constexpr Slider music_slider{"音乐", 500};
 constexpr Slider effects_slider{"音效", 630};
 
-bool rename_is_free() { return SC_INI_R("name_first", 0) == 0; }
-
 std::string setting_save_line() {
     constexpr double start_of_2016 = 1'451'606'400;  // An earlier time stands for never.
     const double savetime = SC_INI_R("savetime", 0);
@@ -107,6 +105,8 @@ std::string on_one_line(std::string text) {
 }
 
 }  // namespace
+
+bool rename_is_free() { return SC_INI_R("name_first", 0) == 0; }
 
 void ui_setting::on_create() {
     depth = depths::screens;

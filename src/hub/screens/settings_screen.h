@@ -9,6 +9,7 @@
 namespace td {
 
 inline constexpr int rename_price = 500;  ///< In stars; the first change of name is free.
+bool rename_is_free();
 
 /// The player's profile and options. It shows the settings in force and keeps no copy of them: a change takes effect
 /// and is stored at once, but for the volumes, which are stored as it closes. `create<ui_setting>()` opens it.

@@ -7,6 +7,7 @@
 #include "frame/game.h"
 #include "frame/palette.h"
 #include "hub/theatre/theatre.h"
+#include "online/ads.h"
 #include "runtime/canvas.h"
 
 namespace td {
@@ -21,6 +22,26 @@ constexpr int slide_pause = 300;
 double now() { return devices().clock.local_seconds(); }
 
 }  // namespace
+
+constexpr AdOffer free_stars_offer{
+    .title = "免费星星？",
+    .question = "是否观看或点击广告领取200星星？",
+    .callback = back_ad_free_stars,
+    .advertisement = "免费星星",
+    .kind = ad_free_stars,
+    .time_key = "ad_time2",
+    .count_key = "free_ad_gift_num",
+};
+
+constexpr AdOffer free_show_offer{
+    .title = "免费礼包？",
+    .question = "是否观看或点击广告免费抽取1次物品？",
+    .callback = back_ad_free_draw,
+    .advertisement = "免费抽奖",
+    .kind = ad_free_draw,
+    .time_key = "ad_time1",
+    .count_key = "free_ad_gift_num_1",
+};
 
 int AdOffer::seconds_left() const {
     return whole(round_up(std::max(0.0, ad_time_max - std::abs(now() - SC_INI_R(time_key, 0)))));

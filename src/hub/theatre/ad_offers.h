@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "frame/dialog.h"
-#include "online/ads.h"
 #include "runtime/timer.h"
 
 namespace td {
 
 class sys_level;
 struct Look;
+enum AdKind : int;  // Declared beside the advertisements; an offer only carries one.
 
 /// A reward for watching an advertisement, to be had a few times a day and with a pause between them. The online
 /// controller grants the reward and counts it.
@@ -31,25 +31,9 @@ struct AdOffer {
     void watch() const;
 };
 
-inline constexpr AdOffer free_stars_offer{
-    .title = "免费星星？",
-    .question = "是否观看或点击广告领取200星星？",
-    .callback = back_ad_free_stars,
-    .advertisement = "免费星星",
-    .kind = ad_free_stars,
-    .time_key = "ad_time2",
-    .count_key = "free_ad_gift_num",
-};
-
-inline constexpr AdOffer free_show_offer{
-    .title = "免费礼包？",
-    .question = "是否观看或点击广告免费抽取1次物品？",
-    .callback = back_ad_free_draw,
-    .advertisement = "免费抽奖",
-    .kind = ad_free_draw,
-    .time_key = "ad_time1",
-    .count_key = "free_ad_gift_num_1",
-};
+/// The theatre's two daily offers: stars, and a free draw of the show.
+extern const AdOffer free_stars_offer;
+extern const AdOffer free_show_offer;
 
 /// The free show's button, with its countdown.
 void draw_gift_button(Canvas& canvas, const Look& look);

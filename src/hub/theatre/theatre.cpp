@@ -13,6 +13,7 @@
 #include "hub/screens/settings_screen.h"
 #include "hub/theatre/mascot/mascot.h"
 #include "hub/theatre/stage/scenery.h"
+#include "online/ads.h"
 #include "online/net.h"
 #include "online/requests.h"
 

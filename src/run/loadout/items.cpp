@@ -43,6 +43,11 @@ void give_pick_up_bonus(player& hero, int item_id) {
 
 bool s_item_have(int item_id) { return exists<player>() && s_item_num(item_id) > 0; }
 
+bool one_is_enough(int item_id) {
+    return item_id == item::proud_heart || item_id == item::lightning_mark || item_id == item::false_teeth ||
+           item_id == item::void_heart;
+}
+
 int s_item_num(int item_id) {
     if (!is_item(item_id)) return 0;
     if (const player* hero = find<player>()) return hero->db_item[item_id];

@@ -12,6 +12,8 @@ class ob_bu2;
 class player;
 
 bool s_item_have(int item_id);
+/// Whether a second copy of a treasure would add nothing, so that neither a shop nor an enemy offers it again.
+bool one_is_enough(int item_id);
 /// Copies carried. During a pause the run controller's copy answers.
 int s_item_num(int item_id);
 /// Copies of all treasures together.

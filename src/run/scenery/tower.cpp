@@ -130,8 +130,10 @@ void Tower::keep_ledges_in_view() {
     }
 }
 
+bool scene_colour_is_fixed() { return SC_INI_R("bg_c", 1) != 0; }
+
 void s_change_color() {
-    if (system* run = find<system>()) run->tower.paint(SC_INI_R("bg_c", 1) != 0 ? fixed_hue : s_get_bg_color());
+    if (system* run = find<system>()) run->tower.paint(scene_colour_is_fixed() ? fixed_hue : s_get_bg_color());
 }
 
 void s_scene_change(int floor_no) {

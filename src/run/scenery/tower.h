@@ -48,6 +48,8 @@ private:
     Cursor VT;             ///< The next ledge to be made at the top.
 };
 
+/// The player has chosen one hue for every scene, in place of a fresh one now and then.
+bool scene_colour_is_fixed();
 /// Picks the scene's hue anew.
 void s_change_color();
 /// A new floor has been reached: every so many, the scene changes and the hero is rewarded.

@@ -36,6 +36,8 @@ constexpr auto menu = std::to_array<MenuButton>({
 // clang-format on
 
 constexpr Vec2 bag_button{360, 1120};
+constexpr int pause_caption = 39;  ///< On the icon that pauses.
+constexpr int gear_caption = 40;   ///< On the bag's button.
 
 bool pause_requested() {
     const Touch& pointer = input().pointer();
@@ -48,7 +50,7 @@ void draw_icon(Canvas& canvas, double alpha) {
     constexpr Box pill = Box::around(at, 42, 21);
     canvas.rectangle(pill, {.colour = colours::ink, .alpha = 0.7 * alpha, .corner = 21});
     canvas.rectangle(pill, {.colour = cream, .alpha = 0.6 * alpha, .stroke = 2, .corner = 21});
-    canvas.text(s_get_str(txt_star, 39), at, {.scale = 0.65, .alpha = 0.9 * alpha});
+    canvas.text(s_get_str(txt_star, pause_caption), at, {.scale = 0.65, .alpha = 0.9 * alpha});
 }
 
 }  // namespace
@@ -124,7 +126,7 @@ void PauseMenu::draw_menu(Canvas& canvas, const system& run, double alpha) const
     for (int i = 0; i < std::ssize(menu); ++i) menu[i].draw(canvas, buttons_.scale(i), alpha);
     const double scale = buttons_.scale(btn_bag);
     canvas.sprite(Pic::spr_ui_longbtn, bag_button, {.scale = scale, .alpha = alpha});
-    canvas.text(s_get_str(txt_star, 40), bag_button, {.scale = scale, .alpha = alpha});
+    canvas.text(s_get_str(txt_star, gear_caption), bag_button, {.scale = scale, .alpha = alpha});
 }
 
 }  // namespace td

@@ -1,5 +1,7 @@
 #include "run/snapshot/snapshot.h"
 
+#include <algorithm>
+
 #include "combat/bullets/enemy_bullet.h"
 #include "combat/bullets/player_bullet.h"
 #include "combat/companions/black_hole.h"
@@ -241,6 +243,10 @@ void save_now() {
     file.set("global", "1", to_list_text(record_of(Globals()).values));
     if (!devices().files.write(snapshot_file, file.to_text())) devices().host.log("The run could not be saved.");
 }
+
+int continues_left() { return whole(SC_INI_R("d_continue", 0)); }
+
+void spend_a_continue() { SC_INI_W("d_continue", std::max(continues_left() - 1, 0)); }
 
 bool continue_game() {
     Snapshot saved;

@@ -5,6 +5,7 @@
 #include "hub/screens/manual.h"
 #include "hub/theatre/mascot/mascot.h"
 #include "hub/theatre/theatre_fixture.h"
+#include "online/ads.h"
 #include "online/net.h"
 #include "run/controller.h"
 

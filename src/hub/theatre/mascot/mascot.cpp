@@ -8,6 +8,7 @@
 #include "frame/texts/texts.h"
 #include "hub/theatre/mascot/jokes.h"
 #include "hub/theatre/theatre.h"
+#include "online/ads.h"
 #include "online/net.h"
 #include "runtime/canvas.h"
 
@@ -17,8 +18,6 @@ namespace {
 constexpr double usual_size = 0.5;
 constexpr double usual_width = 200;
 constexpr double grab_reach = 60;
-constexpr int first_tip = 100;
-constexpr int last_tip = 130;
 
 constexpr int shakes_for_stars = 30;
 constexpr int shakes_for_advertisement = 40;
