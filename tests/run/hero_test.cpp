@@ -1,5 +1,9 @@
+#include <set>
+
+#include "combat/companions/companion.h"
 #include "frame/app.h"
 #include "online/net.h"
+#include "run/gains.h"
 #include "run/loadout/items.h"
 #include "run/sparring.h"
 
@@ -269,6 +273,48 @@ TEST_F(Hero, TheBulletKingPaysForWoundsWithAllButTheLastRound) {
         EXPECT_EQ(get_v2s(slot_ammo), left);
         EXPECT_EQ(get_v2s(slot_hp), life) << rounds << " rounds";
     }
+}
+
+TEST_F(Hero, TheWerewolfFeedsOnWoundsUntilItsCapForTheFloor) {
+    wear(outfit::werewolf, outfit::werewolf);
+    std::set<double> heals;
+    std::set<double> gains;
+    for (int i = 0; i < 200; ++i) {
+        hero().item_sp[isp_wolf_gain] = 0;
+        set_v2s(slot_hp, 100);
+        const double attack = get_v2s(slot_atk);
+        s_add_ghp(-3);
+        heals.insert(get_v2s(slot_hp) - 97);
+        gains.insert(get_v2s(slot_atk) - attack);
+    }
+    EXPECT_EQ(heals, (std::set<double>{0, 6}));
+    EXPECT_EQ(gains, (std::set<double>{0, 6, 12, 18}));  // a gain for the set, the head and the body each
+
+    hero().item_sp[isp_wolf_gain] = hero().item_sp[isp_wolf_cap];
+    const double fed = get_v2s(slot_atk);
+    for (int i = 0; i < 20; ++i) s_add_ghp(-3);
+    EXPECT_EQ(get_v2s(slot_atk), fed);
+}
+
+TEST_F(Hero, TheButlersCoatPaysForWoundsInGoldOrRounds) {
+    wear(0, outfit::butler);
+    std::set<std::pair<double, double>> paid;  // gold, rounds
+    for (const double rounds : {0, 5}) {
+        for (int i = 0; i < 40; ++i) {
+            set_v2s(slot_gold, 0);
+            set_v2s(slot_ammo, rounds);
+            s_add_ghp(-2);
+            paid.insert({get_v2s(slot_gold), get_v2s(slot_ammo) - rounds});
+        }
+    }
+    // An unlimited gun takes nothing in rounds.
+    EXPECT_EQ(paid, (std::set<std::pair<double, double>>{{0, 0}, {10, 0}, {0, 10}}));
+    EXPECT_FALSE(exists<o_jj>());
+
+    wear(outfit::butler, outfit::butler);
+    s_add_ghp(-1);
+    const int balls = count<o_jj>();
+    EXPECT_TRUE(balls >= 2 && balls <= 5) << balls;
 }
 
 TEST_F(Hero, TheAngelGivesBackOnlyTheLastLoss) {

@@ -18,14 +18,18 @@ constexpr Vec2 bar_size{626, 24};
 constexpr double shake_over = 5 * pi;
 constexpr double burst_over = 6 * pi;
 
-void draw_ammunition(Canvas& canvas, double rounds) {
+void draw_ammunition(Canvas& canvas, double rounds, double alpha) {
     constexpr double running_low = 10;
     if (rounds <= 0) return;
-    canvas.rectangle(Box::around({545, emblem.y}, 68, 32), {.colour = colours::ink, .alpha = 0.85, .corner = 32});
-    canvas.sprite(Pic::s_gunnum, {510, emblem.y}, {.frame = 1, .scale = 0.46});
-    canvas.text(
-        number_text(rounds), {562, emblem.y},
-        {.font = Font::font, .scale = 0.7, .colour = rounds > running_low ? colours::white : col_red, .fit = 72});
+    canvas.rectangle(Box::around({545, emblem.y}, 68, 32),
+                     {.colour = colours::ink, .alpha = 0.85 * alpha, .corner = 32});
+    canvas.sprite(Pic::s_gunnum, {510, emblem.y}, {.frame = 1, .scale = 0.46, .alpha = alpha});
+    canvas.text(number_text(rounds), {562, emblem.y},
+                {.font = Font::font,
+                 .scale = 0.7,
+                 .colour = rounds > running_low ? colours::white : col_red,
+                 .alpha = alpha,
+                 .fit = 72});
 }
 
 }  // namespace
@@ -53,12 +57,14 @@ void BossBar::draw_alive(Canvas& canvas, system& run) const {
         run.atime3 = shake_over;
     }
 
+    // The bar shows as far as its clock has run; each report of the boss's life sets it past full view.
+    const double shown = std::min(run.atime3 / (3 * pi), 1.0);
     const double wobble = std::sin(run.atime3);
-    canvas.sprite(Pic::spr_ui_res, at, {.frame = run.bossres, .scale = 1.1});
-    canvas.sprite(Pic::sprite27_skull_1123, at, {.scale = 0.6 + 0.1 * wobble, .angle = 2 * wobble});
-    draw_ammunition(canvas, run.b_num);
-    draw_bar(canvas, run, 1, 1);
-    canvas.text(run.bosstxt, {360, 220}, {.scale = 0.85, .fit = bar_size.x});
+    canvas.sprite(Pic::spr_ui_res, at, {.frame = run.bossres, .scale = 1.1, .alpha = shown});
+    canvas.sprite(Pic::sprite27_skull_1123, at, {.scale = 0.6 + 0.1 * wobble, .angle = 2 * wobble, .alpha = shown});
+    draw_ammunition(canvas, run.b_num, shown);
+    draw_bar(canvas, run, shown, shown);
+    canvas.text(run.bosstxt, {360, 220}, {.scale = 0.85, .alpha = shown, .fit = bar_size.x});
 }
 
 void BossBar::draw_beaten(Canvas& canvas, system& run) const {
