@@ -202,6 +202,8 @@ Offer thrown_gun_offer(int gun_id) {
 Offer offer_kept_in(int column, ShopType shop) {
     Offer offer = kept_offer(column);
     if (offer.type != offer_gun && offer.type != offer_atk) offer.cost = offer.s_getcost();
+    // Outside an arcade run it shows the collection's level, which the theatre may have raised since.
+    if (offer.is_gear() && !in_arcade()) offer.level = gear_level(offer);
     if (shop == store_lucky && offer.cost > 0) offer.cost = lucky_price;
     return offer;
 }

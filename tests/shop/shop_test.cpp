@@ -6,6 +6,7 @@
 #include "frame/palette.h"
 #include "harness/drawn.h"
 #include "harness/lettering.h"
+#include "hub/collection.h"
 #include "hub/screens/bag.h"
 #include "hub/screens/gun_card.h"
 #include "online/ads.h"
@@ -87,6 +88,19 @@ TEST_F(Shop, KeptOffersLastIntoLaterShopsAndAcrossAContinue) {
     enter(0, store_lucky, 15);
     EXPECT_EQ(shop().offer(btn_kept).cost, 7);
     EXPECT_EQ(shop().offer(btn_kept + 1).type, offer_none);
+}
+
+TEST_F(Shop, AKeptGunShowsTheLevelThatTheCollectionHasNow) {
+    s_set_db_gun(gun::blizzard, 2);
+    enter(0);
+    shop().s_choose_offgun(gun::blizzard);
+    EXPECT_EQ(shop().offer(btn_new + 1).level, 2);
+    click(*this, btn_keep + 1);
+    leave_shop(*this);
+
+    s_set_db_gun(gun::blizzard, 7);  // Trained in the theatre before the run went on.
+    enter(0, store_plain, 10);
+    EXPECT_EQ(shop().offer(btn_kept + 1).level, 7);
 }
 
 TEST_F(Shop, ANewRunForgetsTheKeptOffersAndTheLevelsBoughtUp) {
