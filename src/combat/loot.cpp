@@ -1,5 +1,7 @@
 #include "combat/loot.h"
 
+#include <fmt/core.h>
+
 #include "assets/pictures.h"
 #include "combat/bullets/player_bullet.h"
 #include "combat/enemy/enemy.h"
@@ -125,6 +127,7 @@ void o_gold::gather_coins() {
         other.pp = State::merging;
         other.g_gold_id = *this;
     }
+    devices().host.log(fmt::format("merged loose coins worth {} gold", num));
 }
 
 void o_gold::step() {
