@@ -84,6 +84,22 @@ TEST_F(Hits, OnlyAHeadKillRaisesTheComboAndShakesCoinsOut) {
     EXPECT_TRUE(exists<o_gold>());
 }
 
+TEST_F(Hits, AProudHeartDisarmsAnOrdinaryEnemyOnAHeadHitButNeverABoss) {
+    give_item(item::proud_heart);
+    foe().gunid = gun::rifle;
+    hit(neck);
+    EXPECT_EQ(foe().gunid, gun::rifle);
+    hit(head);
+    EXPECT_EQ(foe().gunid, gun::starter);
+    EXPECT_EQ(foe().gunnum, -1);
+
+    make_boss(affix::attack_1, 5);
+    foe().gunid = gun::rifle;
+    hit(head);
+    EXPECT_EQ(foe().gunid, gun::rifle);
+    EXPECT_EQ(foe().gunnum, 5);
+}
+
 TEST_F(Hits, SomeStatusesNeedTheHead) {
     for (const auto kind : {pbu_poison, pbu_freeze, pbu_blind, pbu_ice}) hit(neck, kind);
     EXPECT_LE(foe().poison + foe().freeze + foe().blind, 0);
