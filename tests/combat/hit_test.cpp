@@ -35,6 +35,7 @@ TEST_F(Hits, DamageAddsUpInItsOrder) {
         PlayerBulletKind kind = pbu_plain;
         bool airborne = false, boss_is_dry = false;
         int set = 0;
+        int fancy_hats = 0;
     };
     // clang-format off
     for (const Case& c : std::initializer_list<Case>{
@@ -48,10 +49,14 @@ TEST_F(Hits, DamageAddsUpInItsOrder) {
              {"the plus isn't doubled", 50,        head, pbu_head_plus, false, true},
              {"crush from the ground",  20,        head, pbu_air_crush},
              {"crush from the air",     22 + 6998, head, pbu_air_crush, true},
+             {"three fancy hats",       29,        head, pbu_plain,     false, false, 0, 3},
+             {"hats before the air",    31,        head, pbu_plain,     true,  false, 0, 3},
+             {"hats ignore the body",   10,        neck, pbu_plain,     false, false, 0, 3},
          }) {
         // clang-format on
         open();
         wear(c.set, c.set);
+        for (int hat = 0; hat < c.fancy_hats; ++hat) give_item(item::fancy_hat);
         if (c.boss_is_dry) make_boss(affix::attack_1, 0);
         o_bu& bullet = bullet_at(c.height, c.kind);
         bullet.spc = c.airborne;
@@ -82,6 +87,22 @@ TEST_F(Hits, OnlyAHeadKillRaisesTheComboAndShakesCoinsOut) {
     EXPECT_EQ(get_v2s(slot_hp), 104);
     EXPECT_EQ(get_v2s(slot_combo), 1);
     EXPECT_TRUE(exists<o_gold>());
+}
+
+TEST_F(Hits, AProudHeartDisarmsAnOrdinaryEnemyOnAHeadHitButNeverABoss) {
+    give_item(item::proud_heart);
+    foe().gunid = gun::rifle;
+    hit(neck);
+    EXPECT_EQ(foe().gunid, gun::rifle);
+    hit(head);
+    EXPECT_EQ(foe().gunid, gun::starter);
+    EXPECT_EQ(foe().gunnum, -1);
+
+    make_boss(affix::attack_1, 5);
+    foe().gunid = gun::rifle;
+    hit(head);
+    EXPECT_EQ(foe().gunid, gun::rifle);
+    EXPECT_EQ(foe().gunnum, 5);
 }
 
 TEST_F(Hits, SomeStatusesNeedTheHead) {

@@ -5,6 +5,7 @@
 #include "harness/duel.h"
 #include "run/loadout/firing.h"
 #include "run/scenery/ledge.h"
+#include "run/scenery/tower.h"
 
 namespace td {
 namespace {
@@ -85,6 +86,43 @@ TEST_F(Ledges, APieceSmashedByTheHeroPaysGoldAndOtherwiseNothing) {
     EXPECT_TRUE(paid >= 1 && paid <= 50) << paid;
     EXPECT_EQ(gold_for([](const bg_part& target) { fire_bu_e({target.x, target.y - 30}, 90); }), 0);
     EXPECT_EQ(gold_for([&](const bg_part&) { ledge->destroy(); }), 0);
+}
+
+TEST_F(Ledges, EveryFiftiethFloorRepaintsTheSceneAndTopsUpWhicheverOfAttackAndLifeLags) {
+    start_run();
+    struct Case {
+        Mode mode;
+        int floor;
+        double life, attack;
+        bool repainted;
+        double life_after, attack_after;
+    };
+    // clang-format off
+    for (const auto& [mode, floor, life, attack, repainted, life_after, attack_after] : {
+             Case{mode_normal, 51,  10,  30, true,  10,  50},
+             Case{mode_normal, 51,   5,  30, true,  15,  30},
+             Case{mode_arcade, 101,  5,  30, true,  25,  30},
+             Case{mode_normal, 451, 100, 30, true,  100, 210},
+             Case{mode_normal, 50,  10,  30, false, 10,  30},
+             Case{mode_normal, 52,  10,  30, false, 10,  30},
+             Case{mode_normal, 100, 10,  30, false, 10,  30},
+             Case{mode_speed,  51,  10,  30, true,  10,  30},
+             Case{mode_speed,  101, 10,  30, false, 10,  30},
+             Case{mode_daily,  11,  10,  30, true,  10,  30},
+             Case{mode_daily,  21,  10,  30, true,  10,  30},
+             Case{mode_daily,  51,  10,  30, false, 10,  30},
+         }) {
+        // clang-format on
+        game().g_mode = mode;
+        run().tower.paint(90);
+        set_v2s(slot_hp, life);
+        set_v2s(slot_atk, attack);
+        s_scene_change(floor);
+        const std::string which = "mode " + std::to_string(mode) + ", floor " + std::to_string(floor);
+        EXPECT_EQ(world().background, Colour::from_hsv(repainted ? 32 : 90, 110, 210)) << which;
+        EXPECT_EQ(get_v2s(slot_hp), life_after) << which;
+        EXPECT_EQ(get_v2s(slot_atk), attack_after) << which;
+    }
 }
 
 }  // namespace

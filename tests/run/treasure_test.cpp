@@ -108,6 +108,27 @@ TEST_F(Treasures, AWoundReloadsTheGunOrSlowsTimeAndTheVoidLetsARisingHeroBe) {
     EXPECT_EQ(get_v2s(slot_hp), life - 5);
 }
 
+TEST_F(Treasures, TheRedMaskHealsABlockLessReadilyHighUpAndAfterEachSuccessOnAFloor) {
+    carry_only(item::red_mask, 2);
+    const auto share_of_heals = [&](int floor, bool fresh_each_time) {
+        set_v2s(slot_floor, floor);
+        hero().item_sp[isp_block_decay] = 0;
+        int heals = 0;
+        constexpr int blocks = 4000;
+        for (int block = 0; block < blocks; ++block) {
+            if (fresh_each_time) hero().item_sp[isp_block_decay] = 0;
+            const double returned = s_item_do(item::red_mask);
+            EXPECT_TRUE(returned == 0 || returned == 2) << returned;
+            heals += returned > 0;
+        }
+        return static_cast<double>(heals) / blocks;
+    };
+    // A draw from 0 to 99 must beat one from 0 to 50, and from floor 251 on one from 0 to 99.
+    EXPECT_NEAR(share_of_heals(250, true), 0.74, 0.04);
+    EXPECT_NEAR(share_of_heals(251, true), 0.50, 0.04);
+    EXPECT_LT(share_of_heals(10, false), 0.1);
+}
+
 TEST_F(Treasures, TheEarStudHealsAtEverLongerIntervals) {
     give_item(item::ear_stud);
     tick(30);

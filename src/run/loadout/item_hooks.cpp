@@ -105,8 +105,14 @@ void item_hook_bullet_ready(o_bu& bullet) {
     for (int i = 1; i <= hearts; ++i) bullet.copy_along(bullet.direction + (i % 2 == 0 ? -i : i));
 }
 
-void item_hook_head_hit(enemy& foe) {
-    if (s_item_have(item::proud_heart) && foe.boss == 0 && foe.gunid != gun::starter) foe.disarm();
+/// The proud heart disarms every ordinary enemy in sight, not only the one struck.
+void item_hook_head_hit(enemy&) {
+    if (!s_item_have(item::proud_heart)) return;
+    for (enemy& foe : all<enemy>()) {
+        if (foe.boss > 0 || foe.gunid == gun::starter) continue;
+        foe.gunnum = -1;
+        foe.disarm();
+    }
 }
 
 void item_hook_head_kill(enemy&, const o_bu& bullet) {
