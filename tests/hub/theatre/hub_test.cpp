@@ -248,6 +248,20 @@ TEST_F(Theatre, ShakingTheMascotPaysFiftyTimesADayAndThenShowsOneAdvertisement) 
     EXPECT_EQ(view().top, 1280) << "the room was dragged along";
 }
 
+TEST_F(Theatre, AmongTheHeroesTheMascotStandsInTheMiddleAndCannotBePickedUp) {
+    enter(0);
+    go_to(vt_heroes);
+    tick(120);
+    const obj_talvio& mascot = *find<obj_talvio>();
+    const Vec2 spot = mascot.position();
+    EXPECT_NEAR(spot.x, 360, 1);
+
+    press(on_screen(spot));
+    for (int step = 1; step <= 30; ++step) drag(on_screen(spot) + Vec2{4.0 * step, 0}), tick();
+    EXPECT_EQ(mascot.position(), spot);
+    release();
+}
+
 TEST_F(Theatre, AnAnnouncementCutsInOnTheMascotWhichThenChatsOn) {
     enter(0);
     const SpeechBubble& bubble = find<obj_talvio>()->bubble;
