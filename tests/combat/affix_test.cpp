@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
+#include "assets/sounds.h"
 #include "combat/bullets/player_bullet.h"
 #include "combat/opponent.h"
 #include "run/loadout/firing.h"
@@ -93,8 +95,13 @@ TEST_F(Affix, RegenerationAndLifeStealHealUpToFullHealth) {
     EXPECT_EQ(foe().hp, 14);
 
     face_boss(affix::life_steal).hp = 10;
+    fake.mixer.played.clear();
     wound_hero();
     EXPECT_EQ(foe().hp, foe().hpmax);
+    const auto gulps = std::ranges::count_if(fake.mixer.played, [](const FakeMixer::Played& played) {
+        return played.sound == Sound::drain && played.pitch >= 1.3 && played.pitch < 1.4;
+    });
+    EXPECT_EQ(gulps, 1);
 }
 
 TEST_F(Affix, AmmunitionTheftAlwaysLeavesOneRound) {

@@ -1,5 +1,9 @@
 #include "combat/companions/ring.h"
 
+#include <algorithm>
+
+#include "assets/sounds.h"
+
 #include "combat/companions/black_hole.h"
 #include "combat/range.h"
 
@@ -96,7 +100,13 @@ TEST_F(Rings, TheSoulOrbDrainsABossToHalfAndNeverAgain) {
     ef_circle& orb = ring(ring_soul);
     orb.pp = ef_circle::soul_draining;
     orb.myid = foe();
-    tick(1500);
+    fake.mixer.played.clear();
+    tick(100);
+    const auto strikes = std::ranges::count_if(fake.mixer.played, [](const FakeMixer::Played& played) {
+        return played.sound == Sound::ring_strike && played.pitch == 3;
+    });
+    EXPECT_GT(strikes, 0);
+    tick(1400);
     EXPECT_NEAR(damage_done(), 0.51 * full_life, 0.01 * full_life);
 
     foe().hp = full_life;

@@ -70,7 +70,7 @@ void ef_circle::drain(enemy& boss) {
     const double taken = std::min(round_down(boss.hpmax * random_real(1, 2) / 100) + 1, 50000.0);
     boss.hp = std::max(boss.hp - taken, 0.0);
     boss_event(boss.hp, boss.cc);
-    SC_Sound(Sound::ring_strike, 1);
+    SC_Sound(Sound::ring_strike, 3);
     c_ef_num({boss.x, boss.y - boss.body - 70}, taken, efn_damage, mix(col_violet, colours::white, 0.5));
     c_ef_hit(boss.body_point(), 0.2, col_violet);
 }

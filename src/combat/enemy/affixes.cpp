@@ -186,7 +186,7 @@ void enemy::on_hero_hurt() {
 void enemy::steal_life(const player& hero) {
     if (!hero.alive() || hp <= 0) return;
     heal(round_down(hpmax / 30) + 40);
-    snd_play(EffectSound::heal);
+    SC_Sound(Sound::drain, random_real(1.3, 1.4));
     ef_tp(hero.body_point(), *this, tp_life, col_green);
 }
 
