@@ -27,7 +27,9 @@ constexpr double low_flight = 150;
 constexpr int head_patience = 80;
 constexpr int body_patience = 160;
 
-constexpr int stale_fight = 10 * ticks_per_second;  ///< So long without harm to the enemy, and the other gun is tried.
+// So long without harm to the enemy, and the other gun is tried; sooner against the reaper, whose hits are counted.
+constexpr int stale_fight = 10 * ticks_per_second;
+constexpr int stale_reaper_fight = 4 * ticks_per_second;
 
 // What one volley of a boosted hero takes off an enemy's full life, so that a boss still takes several.
 constexpr double boss_share = 0.2;
@@ -313,7 +315,9 @@ bool Autopilot::swap_guns() {
     if (hero == nullptr || hero->nofire != player::loaded || hero->burst.running()) return false;
     if (game().g_guide == tut_fire) return false;
     // A fight that the gun in hand makes no headway in is tried with the other, which then stays in hand to its end.
-    const bool stalled = living_enemy() != nullptr && duel_.ticks_played - fight_.headway_at > stale_fight;
+    const enemy* const foe = living_enemy();
+    const int patience = foe != nullptr && foe->boss_is(affix::reaper) ? stale_reaper_fight : stale_fight;
+    const bool stalled = foe != nullptr && duel_.ticks_played - fight_.headway_at > patience;
     const bool better = worth(hero->other_gun()) > 1.1 * worth(game().g_gunid);
     if (!stalled && (!better || fight_.gun_kept)) return false;
     if (stalled) {
