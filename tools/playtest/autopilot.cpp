@@ -3,6 +3,7 @@
 #include "frame/app.h"
 #include "frame/dialog.h"
 #include "harness/places.h"
+#include "playtest/foresight.h"
 #include "run/tutorial.h"
 #include "shop/event_wheel.h"
 #include "shop/shop.h"
@@ -16,7 +17,7 @@ constexpr Vec2 swap_button{670, 1230};
 constexpr Vec2 card_dismissal{360, 1200};  ///< Any press closes a card; this one lies on no button beneath.
 constexpr int settle_ticks = 20;           ///< For a screen to take in a tap before the next.
 
-// How near an enemy bullet comes before the hero jumps again in the air, and how high it may be then: higher up it
+// How near an enemy bullet comes before a floating hero turns its thrust, and how high it may be then: higher up it
 // would only climb on into the enemy's spread.
 constexpr double second_jump_reach = 90;
 constexpr double low_flight = 150;
@@ -25,6 +26,10 @@ constexpr double low_flight = 150;
 // Ticks on the ground count twice.
 constexpr int head_patience = 80;
 constexpr int body_patience = 160;
+
+// So long without harm to the enemy, and the other gun is tried; sooner against the reaper, whose hits are counted.
+constexpr int stale_fight = 10 * ticks_per_second;
+constexpr int stale_reaper_fight = 4 * ticks_per_second;
 
 // What one volley of a boosted hero takes off an enemy's full life, so that a boss still takes several.
 constexpr double boss_share = 0.2;
@@ -57,22 +62,77 @@ double worth(int gun_id) {
     return stats.attack * std::max(stats.reload, 0.1);
 }
 
-/// As late as the hero can leave the ground and still be sure that the bullet sets off slow motion.
-double first_jump_reach(const player& hero) { return 0.95 * (90 + 40 * std::max(hero.r_gunlen - 130, 0.0) / 200); }
-
 /// Some bosses can only be hurt in slow motion, while they have rounds left.
 bool shots_would_be_blocked(const enemy& foe) {
     return foe.boss_is(affix::bullet_time_only) && game().GAME_SPEED == 1 && foe.gunnum > 0;
 }
 
-/// How far the aim is from a heading. A blinded hero's shot goes 40 degrees to either side, so it aims that far off.
-double aim_error(const player& hero, double heading) {
+/// As late as the hero can leave the ground and still be sure that the bullet sets off slow motion.
+double first_jump_reach(const player& hero) { return 0.95 * slow_motion_reach(hero); }
+
+/// Whether a press would jump: a first jump, while it still rises, takes no second.
+bool can_jump(const player& hero) {
+    const bool first_jump_rising = hero.jump == 1 && hero.rvsp < 0;
+    return !hero.airborne() || (!first_jump_rising && hero.jump <= hero.jumpnum);
+}
+
+/// Against a boss that only slow motion lets shots through to, slow motion is set off again as soon as it ends.
+bool needs_slow_motion(const player& hero) {
+    const enemy* const foe = living_enemy();
+    return foe != nullptr && !hero.in_slow_motion() && shots_would_be_blocked(*foe);
+}
+
+/// A floating hero's press turns its thrust on or off, which the look ahead doesn't follow; so it answers only what
+/// comes close, while it is low.
+bool float_clear(const player& hero) {
+    if (!hero.airborne()) return hero.bullet_within(first_jump_reach(hero));
+    const bool rising = hero.rvsp < 0;
+    const bool low = hero.y > player::location_y - low_flight;
+    return !rising && low && hero.jump <= hero.jumpnum && hero.bullet_within(second_jump_reach);
+}
+
+/// In a fight the hero jumps when that spares it a hit, and no sooner than it must; from the ground it also jumps
+/// at a bullet close by, which sets off slow motion, unless that would only meet the bullet sooner.
+bool jump_in_fight(const player& hero) {
+    if (hero.fly) return float_clear(hero);
+    if (!can_jump(hero)) return false;
+    const Foresight ahead(hero);
+    const int stay = ahead.first_hit(Foresight::no_jump);
+    const int now = ahead.first_hit(0);
+    if (hero.bullet_within(first_jump_reach(hero)) && (needs_slow_motion(hero) || !hero.airborne()) && now >= stay) {
+        return true;
+    }
+    return stay < Foresight::unhurt && now > stay && (stay <= 1 || now > ahead.first_hit(1));
+}
+
+/// How far an aim is from a heading. A blinded hero's shot goes 40 degrees to either side, so it aims that far off.
+double aim_error(const player& hero, double aim, double heading) {
     constexpr double blind_swerve = 40;
-    const double straight = turn_between(hero.shotangle, heading);
+    const double straight = turn_between(aim, heading);
     if (hero.blind <= 0) return straight;
     const double above = straight + blind_swerve;
     const double below = straight - blind_swerve;
     return std::abs(above) < std::abs(below) ? above : below;
+}
+
+/// The devil fish lets its charge go this many ticks after the pull, along the aim of that moment.
+constexpr int charge_ticks = 59;
+
+/// Where the aim will point some ticks from now, if the hero stays on the ground or in the air: the sweep keeps its
+/// pace, and in the air the hero leans toward the enemy.
+double aim_after(const player& hero, const enemy& foe, int ticks) {
+    const bool left = hero.mode == player::side_left;
+    const double lean = turn_between(left ? 0 : 180, direction_to(hero.body_point(), foe.position()));
+    const double raised = 45 - std::abs(std::cos(hero.atime + (ticks - 1) * hero.r_angle) * 45);
+    return (hero.airborne() ? lean : 0) + (left ? raised : 180 - raised);
+}
+
+/// A devil fish's charge is under way on the ground. A jump would turn the aim before the charge goes, so the hero
+/// stands and takes what comes; only the reaper's hits, which count whatever the life, are still jumped over.
+bool charging(const player& hero) {
+    const enemy* const foe = living_enemy();
+    return game().g_gunid == gun::devil_fish && hero.burst.running() && !hero.airborne() &&
+           !(foe != nullptr && foe->boss_is(affix::reaper));
 }
 
 Vec2 fire_half() { return app().control_mode ? Duel::fire_half : Duel::jump_half; }
@@ -86,6 +146,7 @@ player* fighting_hero() {
 
 void Autopilot::act() {
     watch_the_aim();
+    watch_the_fight();
     if (plan_.boost) top_up();
     if (!exists<sys_choose>()) shop_moves_ = 0;
     // A shot that is lined up goes first: some bosses answer every jump with a bullet, and would never be fired on.
@@ -94,6 +155,16 @@ void Autopilot::act() {
         return;
     }
     wait();
+}
+
+void Autopilot::watch_the_fight() {
+    const enemy* const foe = living_enemy();
+    if (foe == nullptr || foe->pp != enemy::fighting) {
+        fight_ = {.headway_at = duel_.ticks_played};
+        return;
+    }
+    if (foe->hp < fight_.foe_hp) fight_.headway_at = duel_.ticks_played;
+    fight_.foe_hp = foe->hp;
 }
 
 void Autopilot::watch_the_aim() {
@@ -229,11 +300,7 @@ bool Autopilot::dodge() {
 
     bool jump = false;
     if (hero->pp == player::phase_fight) {
-        const bool rising = hero->airborne() && hero->rvsp < 0;
-        const bool low = hero->y > player::location_y - low_flight;
-        jump = hero->airborne()
-                   ? !rising && low && hero->jump <= hero->jumpnum && hero->bullet_within(second_jump_reach)
-                   : hero->bullet_within(first_jump_reach(*hero));
+        jump = !charging(*hero) && jump_in_fight(*hero);
     } else if (hero->pp == player::phase_climb) {
         jump = !hero->dodging() && hero->bullet_within(player::close_call);
     }
@@ -246,7 +313,17 @@ bool Autopilot::dodge() {
 bool Autopilot::swap_guns() {
     const player* const hero = fighting_hero();
     if (hero == nullptr || hero->nofire != player::loaded || hero->burst.running()) return false;
-    if (game().g_guide == tut_fire || worth(hero->other_gun()) <= 1.1 * worth(game().g_gunid)) return false;
+    if (game().g_guide == tut_fire) return false;
+    // A fight that the gun in hand makes no headway in is tried with the other, which then stays in hand to its end.
+    const enemy* const foe = living_enemy();
+    const int patience = foe != nullptr && foe->boss_is(affix::reaper) ? stale_reaper_fight : stale_fight;
+    const bool stalled = foe != nullptr && duel_.ticks_played - fight_.headway_at > patience;
+    const bool better = worth(hero->other_gun()) > 1.1 * worth(game().g_gunid);
+    if (!stalled && (!better || fight_.gun_kept)) return false;
+    if (stalled) {
+        fight_.gun_kept = true;
+        fight_.headway_at = duel_.ticks_played;
+    }
     if (chance(0.5)) {
         duel_.press_space();
     } else {
@@ -269,7 +346,12 @@ bool Autopilot::fire() {
     // tick of each pass comes within half of that.
     const bool for_the_head = aim_.loaded_ticks < head_patience;
     const Vec2 target = for_the_head ? foe->head_point() : foe->body_point();
-    const double error = aim_error(*hero, direction_to(hero->body_point(), target));
+    // The devil fish's charge goes where the aim will be when it is let go. That can be foreseen on the ground, but
+    // in the air the hero's lean turns the aim, so it waits to land unless its patience runs out.
+    const bool charged = game().g_gunid == gun::devil_fish;
+    const double aim = charged ? aim_after(*hero, *foe, charge_ticks) : hero->shotangle;
+    const bool foreseen = !charged || !hero->airborne() || hero->fly;
+    const double error = foreseen ? aim_error(*hero, aim, direction_to(hero->body_point(), target)) : 180;
     const double slack = std::max(for_the_head ? 1.5 : 4, 0.6 * std::abs(aim_.sweep));
     // A jump turns the aim with the hero's somersault, so the patience runs out more slowly in the air.
     aim_.loaded_ticks += hero->airborne() && !hero->fly ? 1 : 2;
@@ -291,7 +373,8 @@ void Autopilot::top_up() {
     const enemy* const foe = living_enemy();
     if (foe == nullptr || foe->pp != enemy::fighting) {
         foe_hp_ = 0;
-        fight_ticks_ = hurts_ = 0;
+        fight_ticks_ = hurts_ = fight_volleys_ = pace_doublings_ = 0;
+        shots_before_fight_ = tally_.shots;
         return;
     }
 
@@ -309,8 +392,25 @@ void Autopilot::top_up() {
         damage_per_attack_ = std::clamp(loss / boosted_attack_, damage_per_attack_ / 4, damage_per_attack_ * 4);
     }
     foe_hp_ = foe->hp;
+    keep_pace(*foe, share);
     boosted_attack_ = std::max(share * foe->hpmax / damage_per_attack_, 20.0);
     set_v2s(slot_atk, boosted_attack_);
+}
+
+/// What was learnt in one fight can be far off in the next, where another gun, resistance or treasure counts, and
+/// volleys that take much less than they should teach nothing. So when the volleys fired have together taken less
+/// than a tenth of what they should, each further one doubles the next volley's strength, a few times a fight.
+void Autopilot::keep_pace(const enemy& foe, double share) {
+    constexpr int first_judged = 4;
+    constexpr int most_doublings = 8;  ///< Enough for what a fight can be off by; more only means shots that miss.
+    const int volleys = tally_.shots - shots_before_fight_;
+    if (volleys <= fight_volleys_) return;
+    fight_volleys_ = volleys;
+    const double taken = 1 - foe.hp / foe.hpmax;
+    if (volleys >= first_judged && taken < 0.1 * share * (volleys - 1) && pace_doublings_ < most_doublings) {
+        damage_per_attack_ /= 2;
+        ++pace_doublings_;
+    }
 }
 
 }  // namespace td

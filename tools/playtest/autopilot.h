@@ -48,7 +48,15 @@ private:
         int loaded_ticks = 0;
     };
 
+    /// How the fight with the enemy in view goes.
+    struct Fight {
+        long headway_at = 0;  ///< The tick at which its life last fell, or the fight began.
+        double foe_hp = 0;
+        bool gun_kept = false;  ///< The gun in hand was taken up when the other made no headway.
+    };
+
     void watch_the_aim();
+    void watch_the_fight();
 
     bool answer_box();
     bool close_screen();
@@ -60,6 +68,7 @@ private:
     bool swap_guns();
     bool fire();
     void top_up();
+    void keep_pace(const enemy& foe, double share);
 
     bool chance(double share) { return std::bernoulli_distribution(share)(dice_); }
     int pick(int count) { return std::uniform_int_distribution(0, count - 1)(dice_); }
@@ -69,6 +78,7 @@ private:
     Plan plan_;
     std::mt19937_64 dice_;
     Aim aim_;
+    Fight fight_;
     Tally tally_;
     int shop_moves_ = 0;  ///< Taps in the shop that is open.
     double boosted_attack_ = 0;
@@ -76,6 +86,9 @@ private:
     double foe_hp_ = 0;             ///< The enemy's life as last seen.
     int fight_ticks_ = 0;           ///< How long the enemy has been fighting,
     int hurts_ = 0;                 ///< and how often it has hit the hero.
+    int shots_before_fight_ = 0;
+    int fight_volleys_ = 0;  ///< The volleys fired at the enemy, when last judged.
+    int pace_doublings_ = 0;
 };
 
 }  // namespace td

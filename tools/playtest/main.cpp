@@ -15,7 +15,9 @@ constexpr Command commands[] = {
     {"sheets", td::sheets_command, "--out DIR"},
     {"run", td::run_command,
      "--seed N --floors N [--mode normal|speed|daily|arcade] [--difficulty 0..2] [--hero 0..7] [--boost] [--tutorial]"},
-    {"monkey", td::monkey_command, "--seed N --frames N"},
+    {"monkey", td::monkey_command,
+     "--seed N --frames N [--from fresh|taught|mid_run|late_run|rich]\n"
+     "    (a long session by hand: playtest monkey --seed N --frames 1000000 --from STAGE, in the sanitize build)"},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "hub/screens/settings_screen.h"
 #include "online/league_screen.h"
 #include "playtest/commands.h"
+#include "playtest/stages.h"
 #include "playtest/verdict.h"
 #include "run/tutorial.h"
 #include "shop/event_wheel.h"
@@ -135,19 +136,32 @@ private:
     std::mt19937_64 dice_;
 };
 
+/// Says yes to the question that a saved run brings up at start-up, as a player who comes back to it would.
+void continue_run(Sitting& sitting) {
+    sitting.skip_splash();
+    sitting.close_boxes();
+    sitting.answer_box(Sitting::box_yes);
+}
+
 }  // namespace
 
 int monkey_command(Options& options) {
     const auto seed = static_cast<std::uint64_t>(options.number("--seed", 1, 0, std::numeric_limits<int>::max()));
     const long frames = options.number("--frames", 10'000, 1, std::numeric_limits<int>::max());
+    const Stage stage = stage_named(options.optional("--from", "fresh"));
     options.finish();
 
-    Sitting sitting;
-    TickTimes times;
-    sitting.timed = &times;
+    Duel sitting;
     sitting.fake.clock.seed = seed;
     LocalServer server(sitting.fake);
+    prepare_save(sitting, stage, seed);
+
+    // The monkey's own session starts here, on whatever the save holds.
+    TickTimes times;
+    sitting.timed = &times;
+    sitting.ticks_played = 0;
     sitting.launch();
+    if (stage == Stage::mid_run || stage == Stage::late_run) continue_run(sitting);
 
     Monkey monkey(sitting, seed);
     Sightings sightings;
@@ -157,6 +171,7 @@ int monkey_command(Options& options) {
         monkey.play();
         sightings.look();
     }
+    if (std::exchange(sitting.fake.host.exited, false)) sitting.launch();
     fmt::print("saw {}\n", sightings.list());
     const bool stalled = times.max_us() >= longest_tick_us;
     return report(sitting, {.outcome = stalled ? "stuck" : "reached", .floor = current_floor()}, times);
