@@ -16,7 +16,7 @@ constexpr Command commands[] = {
     {"run", td::run_command,
      "--seed N --floors N [--mode normal|speed|daily|arcade] [--difficulty 0..2] [--hero 0..7] [--boost] [--tutorial]"},
     {"monkey", td::monkey_command,
-     "--seed N --frames N [--from fresh|taught|mid_run|late_run|rich]\n"
+     "--seed N --frames N [--from fresh|taught|mid_run|late_run|rich|wheel]\n"
      "    (a long session by hand: playtest monkey --seed N --frames 1000000 --from STAGE, in the sanitize build)"},
 };
 

@@ -9,12 +9,14 @@
 #include "hub/collection.h"
 #include "playtest/autopilot.h"
 #include "playtest/verdict.h"
+#include "shop/event_wheel.h"
 
 namespace td {
 namespace {
 
 constexpr int middle_floor = 150;
 constexpr int late_floor = 490;
+constexpr int first_boss_floor = 5;
 constexpr double many_stars = 99'999;
 
 /// Plays a boosted run until it stands on the floor after `floor`, and then leaves it there.
@@ -47,11 +49,11 @@ void store_riches(Duel& duel) {
 }  // namespace
 
 Stage stage_named(const std::string& name) {
-    constexpr std::array names{"fresh", "taught", "mid_run", "late_run", "rich"};
+    constexpr std::array names{"fresh", "taught", "mid_run", "late_run", "rich", "wheel"};
     for (int stage = 0; stage < std::ssize(names); ++stage) {
         if (name == names[stage]) return static_cast<Stage>(stage);
     }
-    throw std::runtime_error("--from is fresh, taught, mid_run, late_run or rich");
+    throw std::runtime_error("--from is fresh, taught, mid_run, late_run, rich or wheel");
 }
 
 void prepare_save(Duel& duel, Stage stage, std::uint64_t seed) {
@@ -61,7 +63,18 @@ void prepare_save(Duel& duel, Stage stage, std::uint64_t seed) {
         case Stage::mid_run: return leave_run_after(duel, middle_floor, seed);
         case Stage::late_run: return leave_run_after(duel, late_floor, seed);
         case Stage::rich: return store_riches(duel);
+        case Stage::wheel: return leave_run_after(duel, first_boss_floor - 1, seed);
     }
+}
+
+void play_to_the_wheel(Duel& duel, std::uint64_t seed) {
+    Autopilot pilot(duel, {.boost = true}, seed);
+    Watchdog watchdog;
+    const auto waiting = [] {
+        const sys_event* const wheel = find<sys_event>();
+        return wheel != nullptr && wheel->takes_input();
+    };
+    while (!waiting() && !watchdog.stalled(duel)) pilot.act();
 }
 
 }  // namespace td
