@@ -278,7 +278,7 @@ bool Autopilot::go_shopping() {
 
     // A bought gun replaces the one in hand, so the better one is put away first.
     const player* const hero = find<player>();
-    const bool buys_a_gun = button < btn_keep && shop->offer(button).type == offer_gun;
+    const bool buys_a_gun = button < sys_choose::btn_keep && shop->offer(button).type == offer_gun;
     if (buys_a_gun && hero != nullptr && worth(game().g_gunid) > worth(hero->other_gun())) {
         duel_.tap(swap_button);
         ++tally_.swaps;
@@ -287,8 +287,9 @@ bool Autopilot::go_shopping() {
 
     duel_.tap(shop->button_at(button));
     const sys_choose* const after = find<sys_choose>();
-    if (after != nullptr && button < btn_keep) tally_.purchases += after->closed(button);
-    if (after != nullptr && button >= btn_keep && button < btn_leave) tally_.keeps += after->closed(button - btn_keep);
+    if (after != nullptr && button < sys_choose::btn_keep) tally_.purchases += after->closed(button);
+    if (after != nullptr && button >= btn_keep && button < sys_choose::btn_leave)
+        tally_.keeps += after->closed(button - btn_keep);
     if (button == btn_refresh) ++tally_.refreshes;
     duel_.tick(settle_ticks / 4);
     return true;
