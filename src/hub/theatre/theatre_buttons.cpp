@@ -74,13 +74,13 @@ double TheatreButtons::size(HubButton button) const {
 }
 
 void draw_button(Canvas& canvas, HubButton button, const Look& look, double bob) {
-    const ButtonSpec& spec = spec_of(button);
+    const ButtonSpec& face = spec_of(button);
     const double size = look.buttons.size(button);
-    const Vec2 at = spec.centre + Vec2{0, bob * std::sin(3 * look.atime + spec.centre.x / 100)};
-    canvas.sprite(spec.icon, at, {.frame = spec.frame, .scale = spec.scale * size, .alpha = look.alpha});
-    if (spec.label == 0) return;
-    canvas.text(s_get_str(txt_star, spec.label), at + Vec2{0, 53 * spec.scale},
-                {.anchor = Anchor::top, .scale = 0.8 * spec.scale * size, .alpha = look.alpha, .spacing = 42});
+    const Vec2 at = face.centre + Vec2{0, bob * std::sin(3 * look.atime + face.centre.x / 100)};
+    canvas.sprite(face.icon, at, {.frame = face.frame, .scale = face.scale * size, .alpha = look.alpha});
+    if (face.label == 0) return;
+    canvas.text(s_get_str(txt_star, face.label), at + Vec2{0, 53 * face.scale},
+                {.anchor = Anchor::top, .scale = 0.8 * face.scale * size, .alpha = look.alpha, .spacing = 42});
 }
 
 void draw_long_button(Canvas& canvas, HubButton button, std::string_view label, const Look& look) {
