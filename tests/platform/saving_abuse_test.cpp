@@ -27,11 +27,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view settings_file = "savedata.ini";
+/// Past the tutorial, with the stars that a first start stores.
+constexpr std::string_view settled_save = "[game_db]\ng_guide=12\nd_star=240\n";
 
 /// Plays a run on the disk in `folder`, saving the run and the settings over and over, until it is killed.
 [[noreturn]] void play_and_save_forever(const fs::path& folder) {
     DiskFiles disk(folder, asset_folder());
-    disk.write(settings_file, "[game_db]\ng_guide=12\nd_star=240\n");
+    disk.write(settings_file, settled_save);
     Duel duel;
     duel.fake.disk = &disk;
     duel.start_run();
@@ -91,21 +93,34 @@ TEST(KilledWhileSaving, LeavesBothFilesOldOrNewAndWhole) {
     }
 }
 
+/// The exit status of a test process that found it may not mount.
+constexpr int cannot_mount = 77;
+
 /// Runs `test` in a process of its own with a mount namespace of its own, so that it may mount over the scratch folder.
 /// Skips when the machine allows no such thing.
 void in_own_mounts(const std::function<void()>& test) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(77);
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            _exit(cannot_mount);
+        }
         test();
         _exit(testing::Test::HasFailure() ? 1 : 0);
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace here";
+    if (WEXITSTATUS(status) == cannot_mount) GTEST_SKIP() << "no mount namespace here";
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+/// Mounts `folder` over itself, read-only. For inside `in_own_mounts`.
+void make_read_only(const fs::path& folder) {
+    if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+        _exit(cannot_mount);
+    }
 }
 
 constexpr std::string_view old_save = "[game_db]\nd_star=240\n";
@@ -113,7 +128,7 @@ constexpr std::string_view old_save = "[game_db]\nd_star=240\n";
 TEST(AFullDisk, RefusesTheWriteAndKeepsTheOldFile) {
     const ScratchFolder scratch;
     in_own_mounts([&] {
-        if (mount("tmpfs", scratch.path.c_str(), "tmpfs", 0, "size=64k") != 0) _exit(77);
+        if (mount("tmpfs", scratch.path.c_str(), "tmpfs", 0, "size=64k") != 0) _exit(cannot_mount);
         DiskFiles disk(scratch.path, asset_folder());
         ASSERT_TRUE(disk.write(settings_file, old_save));
         std::ofstream(scratch.path / "filler") << std::string(56 * 1024, 'x');
@@ -130,10 +145,7 @@ TEST(AReadOnlyFolder, RefusesTheWriteAndKeepsTheOldFile) {
     in_own_mounts([&] {
         DiskFiles disk(scratch.path, asset_folder());
         ASSERT_TRUE(disk.write(settings_file, old_save));
-        if (mount(scratch.path.c_str(), scratch.path.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
-            mount(nullptr, scratch.path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
-            _exit(77);
-        }
+        make_read_only(scratch.path);
         EXPECT_FALSE(disk.write(settings_file, "[game_db]\nd_star=1\n"));
         EXPECT_EQ(disk.read(settings_file), old_save);
     });
@@ -143,18 +155,15 @@ TEST(AReadOnlyFolder, LetsTheGamePlayOn) {
     const ScratchFolder scratch;
     in_own_mounts([&] {
         DiskFiles disk(scratch.path, asset_folder());
-        ASSERT_TRUE(disk.write(settings_file, "[game_db]\ng_guide=12\nd_star=240\n"));
-        if (mount(scratch.path.c_str(), scratch.path.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
-            mount(nullptr, scratch.path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
-            _exit(77);
-        }
+        ASSERT_TRUE(disk.write(settings_file, settled_save));
+        make_read_only(scratch.path);
         Duel duel;
         duel.fake.disk = &disk;
         duel.start_run();
         duel.skip_to_floor(6);
         duel.tick(60);
         EXPECT_NE(find<player>(), nullptr);
-        EXPECT_EQ(disk.read(settings_file), "[game_db]\ng_guide=12\nd_star=240\n");
+        EXPECT_EQ(disk.read(settings_file), settled_save);
         EXPECT_FALSE(fs::exists(scratch.path / snapshot_file));
     });
 }
