@@ -21,7 +21,7 @@ struct Climb {
     double seconds = 0;
 };
 
-Climb climb(int floors, bool boost) {
+Climb play(int floors, bool boost) {
     const std::string command =
         fmt::format("'{}' run --seed 1 --floors {}{} 2>/dev/null", PLAYTEST_PROGRAM, floors, boost ? " --boost" : "");
     const auto start = std::chrono::steady_clock::now();
@@ -42,32 +42,30 @@ void report(benchmark::State& state, const Climb& run) {
     state.counters["wall_per_mille"] = 1000 * run.seconds / (run.figures["frames"].get<double>() / ticks_per_second);
 }
 
-void climb_unaided(benchmark::State& state) {
-    for ([[maybe_unused]] auto iteration : state) report(state, climb(static_cast<int>(state.range(0)), false));
+/// Arguments: the floors to climb, and 1 for a boosted run.
+void climb(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        report(state, play(static_cast<int>(state.range(0)), state.range(1) != 0));
+    }
 }
-BENCHMARK(climb_unaided)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void climb_boosted(benchmark::State& state) {
-    for ([[maybe_unused]] auto iteration : state) report(state, climb(static_cast<int>(state.range(0)), true));
-}
-BENCHMARK(climb_boosted)->Arg(50)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(climb)->Args({100, 0})->Args({50, 1})->Args({500, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const Target mean_tick({.what = "The mean tick of a 100-floor run, in microseconds",
-                        .benchmark = "climb_unaided/100",
+                        .benchmark = "climb/100/0",
                         .counter = "mean_us",
                         .at_most = 100});
 const Target p99_tick({.what = "The 99th-percentile tick of a 100-floor run, in microseconds",
-                       .benchmark = "climb_unaided/100",
+                       .benchmark = "climb/100/0",
                        .counter = "p99_us",
                        .at_most = 500});
 const Target fast_climb({.what = "Seconds a 500-floor run takes for 1,000 it plays (150 times real time)",
-                         .benchmark = "climb_boosted/500",
+                         .benchmark = "climb/500/1",
                          .counter = "wall_per_mille",
                          .at_most = 1000.0 / 150});
 const Target steady_memory({.what = "Peak memory at floor 500, in that at floor 50",
-                            .benchmark = "climb_boosted/500",
+                            .benchmark = "climb/500/1",
                             .counter = "peak_mib",
-                            .divided_by = "climb_boosted/50",
+                            .divided_by = "climb/50/1",
                             .at_most = 1.1});
 
 }  // namespace
