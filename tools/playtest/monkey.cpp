@@ -161,7 +161,7 @@ int monkey_command(Options& options) {
     sitting.timed = &times;
     sitting.ticks_played = 0;
     sitting.launch();
-    if (stage == Stage::mid_run || stage == Stage::late_run || stage == Stage::wheel) continue_run(sitting);
+    if (holds_a_run(stage)) continue_run(sitting);
     if (stage == Stage::wheel) play_to_the_wheel(sitting, seed);
 
     Monkey monkey(sitting, seed);

@@ -17,6 +17,11 @@ enum class Stage {
     wheel,     ///< A run was left on its first boss floor; the boss falls as the monkey takes over, at the wheel.
 };
 
+/// Whether the save holds a run, which the game offers to continue as it starts.
+constexpr bool holds_a_run(Stage stage) {
+    return stage == Stage::mid_run || stage == Stage::late_run || stage == Stage::wheel;
+}
+
 /// Reads `fresh`, `taught`, `mid_run`, `late_run`, `rich` or `wheel`; anything else throws a line for the user.
 Stage stage_named(const std::string& name);
 
