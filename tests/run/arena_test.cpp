@@ -54,6 +54,7 @@ TEST_F(Arena, ARunSavedInsideItContinuesThere) {
 
 TEST_F(Arena, EachSwapSlidesTheHeroToAWallWhileTheViewFollows) {
     reach_the_final_boss();
+    hero().wudi = 1e9;  // The final boss must not end the run, whose death would zoom the view in.
     tick_until([&] { return hero().nofire == player::loaded; });
     const double towards = hero().gun_no == 0 ? 645 : 75;
     press_space();
