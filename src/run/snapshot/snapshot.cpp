@@ -182,7 +182,7 @@ struct Snapshot {
         const auto global_values = read_list(file, "global", "1");
         return file.unreadable_lines == 0 && global_values && load_in_order(globals, *global_values) &&
                arena.read(file, "sys_boss", 0, 1) && controller.read(file, "system", 1, 1) &&
-               slots.read(file, "sys_ban", 1, 1) && companions.read(file, "o_jj", 0, most_companions) &&
+               slots.read(file, "sys_ban", 0, 1) && companions.read(file, "o_jj", 0, most_companions) &&
                hero.read(file, "player", 1, 1) && foe.read(file, "enemy", 1, 2);
     }
 };
