@@ -68,8 +68,6 @@ void bg::end_step() {
 
 Colour bg::shade(double brightness) const { return Colour::from_hsv(cca, dmax, brightness); }
 
-Colour bg::ornament_tint() const { return shade(std::max(brightness_at(y), 110.0)); }
-
 void bg::draw(Canvas& canvas) {
     if (!on_screen()) return;
     const double wall_brightness = brightness_at(y - _flh);
@@ -117,7 +115,7 @@ void bg::draw_decoration(Canvas& canvas) const {
     const Vec2 at{part_x, part_high == low ? y : part_py()};
     const double breath = 0.02 * std::sin(atime);
     const Scale scale{(steps_on_the_right() ? partscale : -partscale) + breath, partscale + breath};
-    canvas.sprite(part, at, {.scale = scale, .tint = ornament_tint()});
+    canvas.sprite(part, at, {.scale = scale, .tint = tint});
     if (part == Pic::deco_lantern) canvas.sprite(Pic::deco_lantern_light, at, {.scale = scale});
 }
 
@@ -142,7 +140,7 @@ void bg_part::end_step() {
     const bg* const ledge = myid.get();
     if (ledge == nullptr) return destroy();
     y = ledge->part_py();
-    tint = ledge->ornament_tint();
+    tint = ledge->tint;
     alpha = ledge->on_screen() ? 1 : 0;
     depth = ledge->part_high == bg::in_front ? depths::front_scenery : ledge->depth - 1;
 }
