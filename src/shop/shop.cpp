@@ -130,13 +130,13 @@ bool sys_choose::can_refresh() const {
     return has_button(btn_refresh) && !sold_out() && at_least(get_v2s(slot_gold), get_v2s(slot_regold));
 }
 
-/// A stray bullet of the boss gives the taps back to the hero, who must be able to dodge it.
+/// A stray bullet of the boss gives the taps to the hero as well, who must be able to dodge it.
 bool sys_choose::has_the_pointer() const {
     const player* const hero = find<player>();
-    return pp == open && at_least(alpha, 1) && hero != nullptr && !hero->bullet_within(player::close_call);
+    return is_shown() && hero != nullptr && !hero->bullet_within(player::close_call);
 }
 
-bool sys_choose::takes_input() const { return has_the_pointer() && !screen_is_covered(); }
+bool sys_choose::takes_input() const { return is_shown() && !screen_is_covered(); }
 
 void sys_choose::step() {
     if (at_least(alpha, 1)) atime += 0.02;

@@ -184,13 +184,13 @@ TEST_F(Shop, ATapDoesOneThingOnly) {
     EXPECT_FALSE(game().GAME_STOP);
 }
 
-TEST_F(Shop, ATapDodgesAStrayBulletRatherThanBuy) {
+TEST_F(Shop, AStrayBulletLeavesTheShopOpenToTaps) {
     enter(100);
     stock(2, offer_hp, 2);
     fire_bu_e(hero().body_point() + Vec2{100, 0}, 180);
     click(*this, btn_new + 2);
     EXPECT_TRUE(hero().dodging());
-    EXPECT_EQ(gold(), 100);
+    EXPECT_EQ(gold(), 100 - shop().offer(2).cost);
 }
 
 TEST_F(Shop, AnAdvertisementPaysItsGoldOnce) {
