@@ -184,6 +184,24 @@ TEST_F(Shop, ATapDoesOneThingOnly) {
     EXPECT_FALSE(game().GAME_STOP);
 }
 
+TEST_F(Shop, TheComingBossesShowBehindAVeilUntilTheNextTap) {
+    enter(100);
+    click(*this, btn_boss_line);
+    tick(20);
+    EXPECT_TRUE(shows("点击任意位置返回"));
+    EXPECT_TRUE(shows("杀敌数:" + number_text(current_floor())));
+    auto veils = drawn<DrawList::RoundBox>();
+    std::erase_if(veils, [](const DrawList::RoundBox& box) {
+        return box.paint.colour != colours::near_black || box.rect.right - box.rect.left < screen_width;
+    });
+    ASSERT_EQ(veils.size(), 1U);
+    EXPECT_NEAR(veils[0].paint.alpha, 0.85 * 255, 1);
+
+    tap(screen_centre);
+    tick(20);
+    EXPECT_FALSE(shows("点击任意位置返回"));
+}
+
 TEST_F(Shop, AStrayBulletLeavesTheShopOpenToTaps) {
     enter(100);
     stock(2, offer_hp, 2);
