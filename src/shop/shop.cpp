@@ -195,8 +195,8 @@ void sys_choose::listen(player& hero) {
     if (input().back_pressed && !guide_now()) pp = closing;
     if (pp == closing || (pointer.pressed && !lesson_admits_press(pointer.at))) return buttons_.let_go();
 
-    const bool board_is_free = !bossline && !shop_lesson_shown();
-    if (pointer.pressed && board_is_free && player::on_swap_button(pointer.at)) hero.changeGun();
+    // While a lesson is shown only its own button acts, and the guns wait with the rest.
+    if (pointer.pressed && !shop_lesson_shown() && player::on_swap_button(pointer.at)) hero.changeGun();
 
     const std::optional<int> clicked = buttons_.track();
     const bool over_the_board = clicked == btn_bag || clicked == btn_free_gold;

@@ -155,22 +155,23 @@ TEST_F(Shop, HoldingGearOpensItsCardAndBuysNothing) {
     EXPECT_EQ(gold(), 90);
 }
 
-TEST_F(Shop, ATapDoesOneThingOnly) {
+TEST_F(Shop, WhatLiesOverTheBoardTakesTheTapButTheGunsStillSwap) {
     enter(100);
     tap(swap_button);
     EXPECT_EQ(hero().gun_no, 1);
 
-    for (const Vec2 at : {swap_button, shop().button_at(btn_refresh), shop().button_at(btn_boss_line)}) {
+    for (const Vec2 at : {shop().button_at(btn_refresh), shop().button_at(btn_boss_line), swap_button}) {
         click(*this, btn_boss_line);
         ASSERT_TRUE(shop().bossline);
         tap(at);
         EXPECT_FALSE(shop().bossline);
     }
+    EXPECT_EQ(hero().gun_no, 0) << "the veil over the board hides nothing from the swap button";
     open_gun_card(gun::rifle);
     tick(60);
     tap(swap_button);
     tick_until_no<ui_guninfo>();
-    EXPECT_EQ(hero().gun_no, 1);
+    EXPECT_EQ(hero().gun_no, 0);
     EXPECT_EQ(gold(), 100);
 
     click(*this, btn_boss_line);
