@@ -242,7 +242,7 @@ void sys_choose::buy(player& hero, int slot) {
     if (!can_buy(slot)) return shop_refuse(slot);
     SC_Sound(Sound::ui_purchase, 1.3);
     slots_[slot].closed = true;
-    if (slot >= btn_kept) set_kept_offer(slot - btn_kept, {});
+    if (slot >= btn_kept) clear_kept_offer(slot - btn_kept);
 
     s_choose(hero, offer(slot));
     pay(hero, offer(slot).cost, tally_gold_on_offers);

@@ -120,6 +120,30 @@ TEST_F(Shop, ANewRunForgetsTheKeptOffersAndTheLevelsBoughtUp) {
     }
 }
 
+TEST_F(Shop, BuyingOrReplacingAKeptOfferLeavesTheSavedNumbersThatNothingReads) {
+    const auto middle_column = [] {
+        const auto& saved = game().g_shop_save;
+        return std::array{saved[1], saved[4], saved[10], saved[21]};  // kind, value, price, gear level
+    };
+    s_set_db_gun(gun::blizzard, 3);
+    enter(100);
+    shop().s_choose_offgun(gun::blizzard);
+    click(*this, btn_keep + 1);
+    const double price = middle_column()[2];
+    click(*this, btn_kept + 1);
+    EXPECT_EQ(middle_column(), (std::array{-1.0, 0.0, price, -1.0}));
+
+    leave_shop(*this);
+    enter(100, store_plain, 10);
+    shop().s_choose_offgun(gun::blizzard);
+    click(*this, btn_keep + 1);
+    leave_shop(*this);
+    enter(100, store_plain, 15);
+    stock(1, offer_hp, 12);
+    click(*this, btn_keep + 1);
+    EXPECT_EQ(middle_column(), (std::array{1.0 * offer_hp, 12.0, 40.0, 3.0})) << "life has no level to save";
+}
+
 TEST_F(Shop, NonsenseInASavedRunIsNotOffered) {
     for (const double nonsense : {0.0, 6.0, 99.0, -7.0, 1e300}) {
         game().g_shop_save.fill(nonsense);
