@@ -78,7 +78,7 @@ void sys_ALL::shake_view() const {
 void sys_ALL::draw_overlay(Canvas& canvas) {
     if (off_fps) return;
     const Host::FrameRates rates = devices().host.frame_rates();
-    const TextStyle style{.align = Align::left, .scale = 0.5};
+    const TextStyle style{.align = Align::left, .scale = 0.4};
     canvas.text("帧:" + number_text(std::round(rates.shown)), {10, 200}, style);
     canvas.text("实际帧:" + number_text(std::round(rates.possible)), {10, 230}, style);
 }
