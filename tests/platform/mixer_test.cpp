@@ -18,14 +18,19 @@ const std::filesystem::path bank = TOWERDUEL_ASSET_DIR "/sound";
 constexpr std::array layers{snd_bgm1, snd_bgm2, snd_bgm3, snd_bgm4};
 constexpr int frames_per_tick = frames_per_second / 60;
 
-WaveFile file_of(Sound sound) { return WaveFile(bank / (std::string(sound_names[std::size_t(sound)]) + ".wav")); }
+/// The baked file itself, in whichever form the baker chose.
+std::unique_ptr<SoundStream> file_of(Sound sound) {
+    const std::filesystem::path name = bank / sound_names[std::size_t(sound)];
+    const std::filesystem::path compressed = std::filesystem::path(name).concat(".ogg");
+    return open_sound(std::filesystem::exists(compressed) ? compressed : std::filesystem::path(name).concat(".wav"));
+}
 
 /// The sum of the files themselves.
 Signal score_of(std::span<const Sound> sounds, std::int64_t first, std::size_t length) {
     Signal sum(length);
     std::vector<StereoFrame> frames(length);
     for (const Sound sound : sounds) {
-        file_of(sound).read(first, frames);
+        file_of(sound)->read(first, frames);
         for (std::size_t i = 0; i < length; ++i) sum[i] += frames[i].left / 32768.0F;
     }
     return sum;
@@ -89,8 +94,8 @@ protected:
 };
 
 TEST_F(Listening, TheLayersPlaySampleLockedThroughTheLoopPointHoweverOftenTheyAreAligned) {
-    const std::int64_t length = file_of(snd_bgm1).length();
-    for (const Sound layer : layers) ASSERT_EQ(file_of(layer).length(), length);
+    const std::int64_t length = file_of(snd_bgm1)->length();
+    for (const Sound layer : layers) ASSERT_EQ(file_of(layer)->length(), length);
     start_music();
     move_music_to(static_cast<double>(length) / frames_per_second - 2);
     const std::int64_t first = music_frame();
@@ -140,7 +145,7 @@ TEST_F(Listening, AFadeRisesEvenlyFromSilenceAndEndsOnItsTarget) {
 }
 
 TEST_F(Listening, AnEffectIsHeardAtItsBakedLevelTimesItsGainAndEndsSoonerAtAHigherPitch) {
-    const std::int64_t length = file_of(coin).length();
+    const std::int64_t length = file_of(coin)->length();
     const int ticks = static_cast<int>(length / frames_per_tick);
     mixer.fade(coin, 0.5, 0);
     mixer.play(coin, 1);
