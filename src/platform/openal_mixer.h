@@ -61,4 +61,8 @@ private:
     double updated_at_ = 0;  ///< On the card's clock.
 };
 
+/// Where the bank in `folder` keeps a sound: as Ogg Vorbis where it is long enough to be worth compressing, else as
+/// WAV.
+std::filesystem::path baked_file(const std::filesystem::path& folder, Sound sound);
+
 }  // namespace td

@@ -21,12 +21,7 @@ const std::filesystem::path bank = TOWERDUEL_ASSET_DIR "/sound";
 constexpr std::array layers{snd_bgm1, snd_bgm2, snd_bgm3, snd_bgm4};
 constexpr int frames_per_tick = frames_per_second / 60;
 
-/// The baked file itself, in whichever form the baker chose.
-std::unique_ptr<SoundStream> file_of(Sound sound) {
-    const std::filesystem::path name = bank / sound_names[std::size_t(sound)];
-    const std::filesystem::path compressed = std::filesystem::path(name).concat(".ogg");
-    return open_sound(std::filesystem::exists(compressed) ? compressed : std::filesystem::path(name).concat(".wav"));
-}
+std::unique_ptr<SoundStream> file_of(Sound sound) { return open_sound(baked_file(bank, sound)); }
 
 /// The sum of the files themselves.
 Signal score_of(std::span<const Sound> sounds, std::int64_t first, std::size_t length) {
