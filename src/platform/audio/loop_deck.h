@@ -29,7 +29,7 @@ public:
     LoopDeck& operator=(const LoopDeck&) = delete;
     ~LoopDeck();
 
-    /// The loop is heard from the next `update`.
+    /// The loop is handed over at the next `update`, and heard from the feeding that follows it.
     void start(Sound sound, const std::filesystem::path& path);
     bool holds(Sound sound) const { return heard_.contains(sound); }
     void set_gain(Sound sound, double gain);
@@ -39,6 +39,7 @@ public:
     /// Takes effect at the next `update`.
     void seek(Sound sound, std::int64_t frame);
 
+    /// Hands over what was asked since the last one, and reads the clock. Without a feeder, also feeds the card.
     void update();
 
 private:
