@@ -1,5 +1,7 @@
 #include "platform/audio/loop_deck.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -17,6 +19,7 @@ LoopDeck::LoopDeck(Feeding feeding) {
     feeder_ = std::jthread([this](const std::stop_token& stop) {
         for (; !stop.stop_requested(); std::this_thread::sleep_for(feeding_interval)) feed();
     });
+    pthread_setname_np(feeder_.native_handle(), "music feeder");  // So that a profiler tells it from OpenAL's own.
 }
 
 LoopDeck::~LoopDeck() = default;
