@@ -166,9 +166,9 @@ void enemy::on_bullet_ready(ob_bu2& bullet) const {
 }
 
 void enemy::on_hero_hurt() {
-    // A fallen boss's stray bullets still hurt, but its curses died with it.
+    // Its bullets in the air outlast it, and so do their curses; only the life steal needs a living boss.
     player* const hero = find<player>();
-    if (hero == nullptr || !alive()) return;
+    if (hero == nullptr) return;
     for (const int id : affixes()) {
         switch (id) {
             case affix::ammo_theft: steal_ammunition(*this); break;
@@ -184,7 +184,7 @@ void enemy::on_hero_hurt() {
 }
 
 void enemy::steal_life(const player& hero) {
-    if (!hero.alive() || hp <= 0) return;
+    if (!hero.alive() || !alive() || hp <= 0) return;
     heal(round_down(hpmax / 30) + 40);
     SC_Sound(Sound::drain, random_real(1.3, 1.4));
     ef_tp(hero.body_point(), *this, tp_life, col_green);
@@ -374,8 +374,9 @@ void enemy::fall_to_ledge() {
     jumpvsp = landed ? 0 : jumpvsp + game().GAME_SPEED;
 }
 
-/// It comes to rest one pixel into the ledge, which is how it knows that it has landed.
-void enemy::move_vertically() { velocity.y = std::min(jumpvsp * game().GAME_SPEED, local_y + 1 - y); }
+/// It comes to rest one pixel into the ledge, which is how it knows that it has landed. A boss that jumps by both its
+/// affixes falls and moves once for each, so that it leaps as high as with one, in half the time.
+void enemy::move_vertically() { y += std::min(jumpvsp * game().GAME_SPEED, local_y + 1 - y); }
 
 void enemy::jump_now_and_then() {
     fall_to_ledge();
