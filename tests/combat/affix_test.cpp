@@ -125,15 +125,17 @@ TEST_F(Affix, RegenerationAndLifeStealHealUpToFullHealth) {
     EXPECT_EQ(gulps, 1);
 }
 
-TEST_F(Affix, AmmunitionTheftAlwaysLeavesOneRound) {
+TEST_F(Affix, AmmunitionTheftMayEmptyTheGunButNeverOverdrawsIt) {
     give_gun(gun::wasp);
     face_boss(affix::ammo_theft);
-    for (int i = 0; i < 30; ++i) {
+    std::set<double> left;
+    for (int i = 0; i < 100; ++i) {
         set_v2s(slot_ammo, 2);
         wound_hero();
-        ASSERT_EQ(get_v2s(slot_ammo), 1);
+        left.insert(get_v2s(slot_ammo));
     }
-    EXPECT_GE(foe().gunnum, 12 + 2 * 30);
+    EXPECT_THAT(left, testing::ElementsAre(0, 1));  // Two rounds taken leave none; more would leave one.
+    EXPECT_GE(foe().gunnum, 12 + 2 * 100);
 }
 
 TEST_F(Affix, ThePowerDrainShowsOnlyWhatItTakes) {

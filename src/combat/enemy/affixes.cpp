@@ -82,8 +82,9 @@ double curse(double in_full, double warded) { return s_out_isex(outfit::aegis) ?
 void shroud(const player& hero) { emit(_p_OBJ, _p_death_t, hero.body_point(), 250); }
 
 void steal_ammunition(enemy& foe) {
+    // Taking all that is left empties the gun, which then goes at its next shot; trying to take more leaves a round.
     const int rounds = random_int(2, 7);
-    if (get_v2s(slot_ammo) > 1) set_v2s(slot_ammo, std::max(get_v2s(slot_ammo) - rounds, 1.0));
+    if (const double ammo = get_v2s(slot_ammo); ammo > 1) set_v2s(slot_ammo, ammo < rounds ? 1 : ammo - rounds);
     if (foe.gunnum > 0) foe.gunnum += rounds;
 }
 
@@ -390,6 +391,7 @@ void enemy::jump_now_and_then() {
 void enemy::jump_when_shot_at() {
     fall_to_ledge();
     if (player_fire && jumpvsp == 0) jumpvsp = -random_real(15, 23);
+    player_fire = false;
     move_vertically();
 }
 
