@@ -370,14 +370,16 @@ void enemy::keep_chaos() {
 
 // Ways of moving.
 
+// A boss that jumps by both its affixes falls and moves once for each, so that it leaps as high as with one, in half
+// the time: each move starts where the one before it ends.
+
 void enemy::fall_to_ledge() {
-    const bool landed = y > local_y && jumpvsp >= 0;
+    const bool landed = y + velocity.y > local_y && jumpvsp >= 0;
     jumpvsp = landed ? 0 : jumpvsp + game().GAME_SPEED;
 }
 
-/// It comes to rest one pixel into the ledge, which is how it knows that it has landed. A boss that jumps by both its
-/// affixes falls and moves once for each, so that it leaps as high as with one, in half the time.
-void enemy::move_vertically() { y += std::min(jumpvsp * game().GAME_SPEED, local_y + 1 - y); }
+/// It comes to rest one pixel into the ledge, which is how it knows that it has landed.
+void enemy::move_vertically() { velocity.y += std::min(jumpvsp * game().GAME_SPEED, local_y + 1 - (y + velocity.y)); }
 
 void enemy::jump_now_and_then() {
     fall_to_ledge();
