@@ -145,7 +145,7 @@ TEST_F(Shop, BuyingOrReplacingAKeptOfferLeavesTheSavedNumbersThatNothingReads) {
     enter(100, store_plain, 15);
     stock(1, offer_hp, 12);
     click(*this, btn_keep + 1);
-    EXPECT_EQ(middle_column(), (std::array{1.0 * offer_hp, 12.0, 40.0, level})) << "life has no level to save";
+    EXPECT_EQ(middle_column(), (std::array{double{offer_hp}, 12.0, 40.0, level})) << "life has no level to save";
 }
 
 TEST_F(Shop, NonsenseInASavedRunIsNotOffered) {
