@@ -183,7 +183,8 @@ void sys_choose::fold_away() {
     if (anit >= slot_count * ticks_between_boxes) {
         alpha -= 0.06;
         zoom_out();
-    } else if (anit % ticks_between_boxes == 0 && has_button(anit / ticks_between_boxes)) {
+    } else if (anit % ticks_between_boxes == 0) {
+        // Every box ticks, even those that the chest keeps out of sight.
         SC_Sound(Sound::ui_pop, 1.2);
     }
     ++anit;
@@ -252,7 +253,7 @@ void sys_choose::buy(player& hero, int slot) {
 void sys_choose::keep(int column) {
     if (!can_keep(column)) return;
     SC_Sound(Sound::ui_keep, 1.2);
-    set_kept_offer(column, offer(btn_new + column));
+    set_kept_offer(column, offer_to_keep(offer(btn_new + column)));
     slots_[btn_new + column].closed = true;
     slots_[btn_kept + column].closed = false;
     shop_kept_update();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/pictures.h"
+#include "assets/sounds.h"
 #include "combat/bullets/enemy_bullet.h"
 #include "frame/dialog.h"
 #include "frame/palette.h"
@@ -18,6 +19,7 @@
 namespace td {
 namespace {
 
+using testing::AllOf, testing::Ge, testing::Le;
 using Shop = Customer;
 constexpr Vec2 swap_button{670, 1230};
 
@@ -125,7 +127,7 @@ TEST_F(Shop, BuyingOrReplacingAKeptOfferLeavesTheSavedNumbersThatNothingReads) {
         const auto& saved = game().g_shop_save;
         return std::array{saved[1], saved[4], saved[10], saved[21]};  // kind, value, price, gear level
     };
-    s_set_db_gun(gun::blizzard, 3);
+    s_set_db_gun(gun::blizzard, 30);
     enter(100);
     shop().s_choose_offgun(gun::blizzard);
     click(*this, btn_keep + 1);
@@ -137,11 +139,13 @@ TEST_F(Shop, BuyingOrReplacingAKeptOfferLeavesTheSavedNumbersThatNothingReads) {
     enter(100, store_plain, 10);
     shop().s_choose_offgun(gun::blizzard);
     click(*this, btn_keep + 1);
+    const double level = middle_column()[3];
+    EXPECT_THAT(level, AllOf(Ge(0), Le(2))) << "an arcade run's level for floor 10, not the collection's";
     leave_shop(*this);
     enter(100, store_plain, 15);
     stock(1, offer_hp, 12);
     click(*this, btn_keep + 1);
-    EXPECT_EQ(middle_column(), (std::array{1.0 * offer_hp, 12.0, 40.0, 3.0})) << "life has no level to save";
+    EXPECT_EQ(middle_column(), (std::array{double{offer_hp}, 12.0, 40.0, level})) << "life has no level to save";
 }
 
 TEST_F(Shop, NonsenseInASavedRunIsNotOffered) {
@@ -162,6 +166,18 @@ TEST_F(Shop, TheChestGivesItsThreeOffersAwayAndNothingElse) {
         EXPECT_TRUE(shop().closed(column));
     }
     EXPECT_EQ(hero().shop[tally_gold_on_offers], 0);
+}
+
+TEST_F(Shop, EveryBoxTicksAwayAsTheShopCloses) {
+    for (const ShopType type : {store_plain, store_chest}) {
+        enter(0, type, type == store_chest ? 10 : 5);
+        fake.mixer.played.clear();
+        leave_shop(*this);
+        const auto ticks = std::ranges::count_if(fake.mixer.played, [](const FakeMixer::Played& played) {
+            return played.sound == Sound::ui_pop && played.pitch == 1.2;
+        });
+        EXPECT_EQ(ticks, 6) << "also for the boxes that the chest has not got";
+    }
 }
 
 TEST_F(Shop, HoldingGearOpensItsCardAndBuysNothing) {
