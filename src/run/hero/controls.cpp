@@ -32,6 +32,13 @@ bool shop_has_the_pointer() {
     return shop != nullptr && shop->has_the_pointer();
 }
 
+/// The shop has a swap button of its own where the hero's lies. Were both to answer one press, they would swap the
+/// guns and swap them back.
+bool shop_swaps_the_guns() {
+    const sys_choose* const shop = find<sys_choose>();
+    return shop != nullptr && shop->takes_input();
+}
+
 }  // namespace
 
 bool player::read_controls() {
@@ -71,6 +78,7 @@ bool player::on_swap_button(Vec2 on_screen) { return distance(on_screen, swap_bu
 bool player::handle_press(Vec2 on_screen) {
     if (on_screen.y <= pause_band || PauseMenu::on_icon(on_screen) || shop_has_the_pointer()) return true;
     if (on_swap_button(on_screen)) {
+        if (shop_swaps_the_guns()) return true;
         // The first hints hold the hero still until they are followed; a gun that is not ready still says so.
         if (can_swap() && tutorial_holds_the_guns()) return false;
         try_swap(set_s_xy(on_screen));
