@@ -1,5 +1,6 @@
 #include "run/scenery/arena.h"
 
+#include "assets/pictures.h"
 #include "frame/app.h"
 #include "harness/drawn.h"
 #include "run/scenery/ledge.h"
@@ -60,14 +61,21 @@ TEST_F(Arena, ARepaintTakesTheNightAwayUntilTheFinalFightHasBegun) {
     skip_to_floor(498);
     win_floor();
     ASSERT_TRUE(exists<sys_boss>());
+    const auto night_shows = [&] {
+        tick();
+        return world().background == Colour{11, 11, 42} && !drawn(Pic::arena_sky).empty();
+    };
+    ASSERT_TRUE(night_shows());
     s_change_color();
     EXPECT_EQ(world().background, Colour::from_hsv(32, 110, 210));
+    tick();
+    EXPECT_TRUE(drawn(Pic::arena_sky).empty());
 
     world().background = Colour{11, 11, 42};
     win_floor();
     ASSERT_TRUE(app().boss_time);
     s_change_color();
-    EXPECT_EQ(world().background, (Colour{11, 11, 42}));
+    EXPECT_TRUE(night_shows());
 }
 
 TEST_F(Arena, WindowsLightUpWhiteAfterAMomentAndStayLitAWhile) {

@@ -105,6 +105,33 @@ TEST_F(Ledges, AreBrighterTheLowerTheyStandAndTheirPiecesTakeTheirColourHighUpTo
     }
 }
 
+TEST_F(Ledges, AboveTheScreenKeepTheirColourUntilTheyComeIntoViewAndThenEaseIntoTheScene) {
+    const auto ledge_at = [](auto&& better) {
+        Handle<bg> found;
+        for (bg& ledge : all<bg>()) {
+            if (!found || better(ledge, *found.get())) found = ledge;
+        }
+        return found;
+    };
+    const Handle<bg> lowest = ledge_at([](const bg& a, const bg& b) { return a.y > b.y; });
+    const Handle<bg> waiting = ledge_at([](const bg& a, const bg& b) { return a.y < b.y; });
+    ASSERT_TRUE(lowest && waiting);
+    ASSERT_LT(waiting.get()->y, -100);
+
+    const double old_hue = lowest.get()->tint.hue();
+    const double new_hue = old_hue < 128 ? old_hue + 100 : old_hue - 100;
+    run().tower.paint(new_hue);
+    tick(60);
+    EXPECT_NEAR(lowest.get()->tint.hue(), new_hue, 3);
+
+    game().gy += 500 - waiting.get()->y;
+    tick();
+    ASSERT_TRUE(waiting);
+    EXPECT_NEAR(waiting.get()->tint.hue(), old_hue + (new_hue - old_hue) / 10, 3);
+    tick(60);
+    EXPECT_NEAR(waiting.get()->tint.hue(), new_hue, 3);
+}
+
 TEST_F(Ledges, ANewTowerRecoloursTheSparksAtOnceAndLeavesTheMotesInTheLastScenesColour) {
     const auto hue_of_tower = [] {
         for (const double hue : {32, 50, 63, 90, 113, 120, 132, 145, 220, 244, 76}) {

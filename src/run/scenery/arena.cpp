@@ -69,7 +69,9 @@ void sys_boss::on_create() {
     depth = depths::sky;
 }
 
+// The night is the room's colour, which the sky only dresses: a scene painted before the final fight takes it away.
 void sys_boss::draw(Canvas& canvas) {
+    if (world().background != night) return;
     const auto screen = canvas.on_screen();
     canvas.sprite(Pic::arena_sky, {0, 0});
 }

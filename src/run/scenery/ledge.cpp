@@ -54,15 +54,14 @@ void bg::decorate() {
     if (part == no_picture) create<bg_part>({part_x, y}, *this, 0.7 * partscale);
 }
 
-void bg::step() {
-    cca = SC_VS_TO(cca, ccr);
-    if (part == Pic::deco_bonsai) atime += 0.1 * game().GAME_SPEED;
-}
-
 // After every step, so that all ledges have scrolled alike whether they are older or younger than the hero.
 void bg::end_step() {
     y = anchor_.y();
+    // Out of view a ledge rests: it comes into view in the colour it had, and eases into the scene's from there.
+    if (!on_screen()) return;
+    if (part == Pic::deco_bonsai) atime += 0.1 * game().GAME_SPEED;
     depth = depths::ledges + y;
+    cca = SC_VS_TO(cca, ccr);
     tint = shade(brightness_at(y));
 }
 

@@ -24,7 +24,6 @@ public:
     void draw_decoration(Canvas& canvas) const;
 
     void on_create() override;
-    void step() override;
     void end_step() override;
     void draw(Canvas& canvas) override;
 
