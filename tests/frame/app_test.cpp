@@ -109,7 +109,7 @@ TEST_F(App, StoredSettingsComeIntoForceAndWildOnesAreTamed) {
     ASSERT_NE(frame_rate, lettering.end());
     EXPECT_NEAR(frame_rate->size, 16, 0.01) << "the overlay's letters are small";
     EXPECT_EQ(app().sound_gain, 1);
-    EXPECT_LT(game().g_hero, hero_max);
+    EXPECT_EQ(game().g_hero, hero_cube);
     EXPECT_EQ(difficulty(), diff_nightmare);
     EXPECT_EQ(fake.host.window_size, std::pair(0, 0));
 }
