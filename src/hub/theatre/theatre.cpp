@@ -58,6 +58,7 @@ void sys_level::on_create() {
     FrontDesk::fetch_mail_silently();
     read_config();
     show_manual_on_first_visit();
+    for (const AdOffer* offer : {&free_show_offer, &free_stars_offer}) offer->date_if_never_watched();
 
     config_timer_.set(first_config_read);
     sky_star_timer_.set(1);

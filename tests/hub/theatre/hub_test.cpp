@@ -226,6 +226,15 @@ TEST_F(Theatre, FreeStarsPauseForThirtySecondsAndStopAfterFiveADay) {
     EXPECT_THAT(box_text(), HasSubstr("免费抽取1次物品"));
 }
 
+TEST_F(Theatre, OffersNeverWatchedAreDatedLongAgoAndAWatchedOneKeepsItsDate) {
+    constexpr double long_ago = 1'553'507'010;  // 25 March 2019, 9:43:30.
+    const double watched = fake.clock.now - 10;
+    store("ad_time2", watched);
+    enter(0);
+    EXPECT_EQ(SC_INI_R("ad_time1", -1), long_ago);
+    EXPECT_EQ(SC_INI_R("ad_time2", -1), watched);
+}
+
 TEST_F(Theatre, ShakingTheMascotPaysFiftyTimesADayAndThenShowsOneAdvertisement) {
     store("sss", 48);
     enter(0);

@@ -237,5 +237,27 @@ TEST_F(Theatre, APromotionHoldsOnlyInItsHoursAndForIdsThatExist) {
     }
 }
 
+TEST_F(Theatre, TheBandNamesThePromotionHoursUnlessAnOutfitIsPromoted) {
+    struct Case {
+        const char* what;
+        int gun, outfit;
+        const char* band;
+    };
+    enter(0);
+    go_to(vt_stage);
+    EXPECT_TRUE(shows("0:00到0:00会有限时提升")) << "no configuration";
+
+    online().upTimeS = 18;
+    online().upTimeE = 20;
+    online().nettime = (24 * 20000.0 + 19) * 3600;
+    for (const Case& c : {Case{"a gun alone", 48, 0, "18:00到20:00会有限时提升"}, {"an outfit", 0, 35, "概率提升"}}) {
+        online().GunUP = c.gun;
+        online().OutfitsUP = c.outfit;
+        hub().promotions.hub_read_config();
+        tick();
+        EXPECT_TRUE(shows(c.band)) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace td
