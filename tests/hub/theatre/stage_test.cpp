@@ -1,5 +1,7 @@
+#include "assets/pictures.h"
 #include "hub/theatre/stage/bodies.h"
 #include "hub/theatre/stage/casting.h"
+#include "hub/theatre/stage/scenery.h"
 #include "hub/theatre/theatre_fixture.h"
 
 namespace td {
@@ -56,6 +58,48 @@ TEST_F(Theatre, ABallInMidHopPassesThroughPlatformsAndRisingPuppetsButNeverTheWa
         for (int i = 0; i < 30; ++i) tick(), highest = std::min(highest, ball.y);
         EXPECT_EQ(highest < 300, c.passes) << c.what;
     }
+}
+
+std::vector<const StageLedge*> ledges_from_the_floor() {
+    std::vector<const StageLedge*> found;
+    for (const StageLedge& ledge : all<StageLedge>()) found.push_back(&ledge);
+    std::ranges::sort(found, std::greater{}, &StageLedge::y);
+    return found;
+}
+
+int platforms() {
+    int found = 0;
+    for (const phy_obj& box : all<phy_obj>()) found += box.type == phy_obj::Kind::platform;
+    return found;
+}
+
+TEST_F(Theatre, EveryStageStacksThreeAlternatingFlightsAndOnlyTheLowerTwoCarryPlatforms) {
+    enter(0);
+    std::set<Pic> ornaments_of_short_flights;
+    for (int stage = 0; stage < 200; ++stage) {
+        stage_clear();
+        stage % 2 == 0 ? stage_training(0) : stage_gun_draw(0, 0);
+        const auto ledges = ledges_from_the_floor();
+        ASSERT_EQ(ledges.size(), 3);
+        EXPECT_EQ(platforms(), stage % 2 == 0 ? 2 : 0);
+
+        double height = stage_floor;
+        for (int i = 0; i < 3; ++i) {
+            const StageLedge& ledge = *ledges[i];
+            EXPECT_EQ(ledge.y, height);
+            height -= 20 * ledge.fl;
+            if (i > 0) EXPECT_NE(ledge.dir, ledges[i - 1]->dir);
+            if (i == 2) EXPECT_EQ(ledge.fl, 23);
+            if (i < 2) EXPECT_TRUE(within(ledge.fl, 9, 11));
+            if (ledge.fl == 9) ornaments_of_short_flights.insert(ledge.part);
+
+            EXPECT_TRUE(within(ledge.part_x, 30, 130));
+            const bool large = ledge.part == Pic::deco_lantern;
+            EXPECT_TRUE(large ? ledge.xscale == 0.3 : within(ledge.xscale, 0.4, 0.5)) << ledge.xscale;
+        }
+    }
+    EXPECT_EQ(ornaments_of_short_flights.size(), 5);
+    EXPECT_FALSE(ornaments_of_short_flights.contains(Pic::deco_lantern));
 }
 
 }  // namespace

@@ -52,9 +52,12 @@ Box StageLedge::landing() const {
 
 void StageLedge::on_create() {
     depth = depths::theatre_ledges;
-    part = pick({Pic::deco_lion, Pic::deco_bonsai, Pic::deco_drum, Pic::piece_vase, Pic::piece_cat, Pic::deco_lantern});
-    part_x = random_int(90, 170);
-    set_scale(0.4 + random_real(0.1));
+    // The lantern, the largest, stands only on the taller flights.
+    constexpr auto ornaments = std::to_array(
+        {Pic::deco_lion, Pic::deco_bonsai, Pic::deco_drum, Pic::piece_vase, Pic::piece_cat, Pic::deco_lantern});
+    part = ornaments[random_int(0, fl > 9 ? 5 : 4)];
+    set_scale(part == Pic::deco_lantern ? 0.3 : 0.4 + random_real(0.1));
+    part_x = random_int(30, 130);
 }
 
 void StageLedge::draw(Canvas& canvas) {

@@ -21,6 +21,11 @@ class StageLedge final : public Instance {
 public:
     StageLedge(int steps, bool on_the_right, double hue);
 
+    const int fl;           ///< Its height, in steps.
+    const bool dir;         ///< It climbs to the right.
+    Pic part = no_picture;  ///< The ornament on its landing, drawn at its scale,
+    double part_x = 0;      ///< and how far that is from the wall.
+
     /// Its top, from the wall to the first step down: where a platform goes.
     Box landing() const;
 
@@ -29,11 +34,6 @@ public:
 
 private:
     double rise() const;
-
-    int fl;                 ///< Its height, in steps.
-    bool dir;               ///< It climbs to the right.
-    Pic part = no_picture;  ///< The ornament on its landing,
-    double part_x = 0;      ///< and how far that is from the wall.
 };
 
 }  // namespace td
