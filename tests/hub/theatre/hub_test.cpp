@@ -1,6 +1,8 @@
+#include "assets/pictures.h"
 #include "build_settings.h"
 #include "frame/notice.h"
 #include "frame/rooms.h"
+#include "harness/lettering.h"
 #include "hub/screens/dictionary.h"
 #include "hub/screens/manual.h"
 #include "hub/theatre/mascot/mascot.h"
@@ -233,6 +235,43 @@ TEST_F(Theatre, OffersNeverWatchedAreDatedLongAgoAndAWatchedOneKeepsItsDate) {
     enter(0);
     EXPECT_EQ(SC_INI_R("ad_time1", -1), long_ago);
     EXPECT_EQ(SC_INI_R("ad_time2", -1), watched);
+}
+
+TEST_F(Theatre, OfflineTheBannerLeavesTheCounterAndWhatCanBeTappedNearTheTopClearAtEveryStop) {
+    struct Circle {
+        const char* what;
+        Vec2 centre;  ///< In the room.
+        double radius;
+    };
+    constexpr auto tapped = std::to_array<Circle>({
+        {"the arrow up to the stage", {360, 1360}, 80},
+        {"the exit", {640, 1330}, 50},
+        {"the weapon book", {100, 1415}, 68},
+        {"the free show", {640, 55}, 68},
+    });
+    constexpr Box poster_window{230, 1400, 663, 1760};
+    const Box counter{0, 0, info(Pic::theatre_counter_tab).width, info(Pic::theatre_counter_tab).height};
+
+    enter(0);
+    ASSERT_FALSE(online().netisok);
+    for (const ViewStop stop : {vt_stage, vt_board, vt_heroes}) {
+        go_to(stop);
+        const auto texts = lettering_in(world().draw_list());
+        const auto banner = std::ranges::find(texts, "离线游玩中\n部分功能受限", &Lettering::text);
+        ASSERT_NE(banner, texts.end());
+        const Box box = banner->on_screen;
+        const auto clear_of = [&](const Box& other) {
+            return box.right <= other.left || other.right <= box.left || box.bottom <= other.top ||
+                   other.bottom <= box.top;
+        };
+        EXPECT_TRUE(clear_of(counter)) << "the star counter, at stop " << stop;
+        EXPECT_TRUE(clear_of(poster_window + Vec2{0, -view().top})) << "the poster, at stop " << stop;
+        for (const Circle& circle : tapped) {
+            const Vec2 centre = on_screen(circle.centre);
+            const Vec2 nearest{std::clamp(centre.x, box.left, box.right), std::clamp(centre.y, box.top, box.bottom)};
+            EXPECT_GE(distance(nearest, centre), circle.radius) << circle.what << ", at stop " << stop;
+        }
+    }
 }
 
 TEST_F(Theatre, ShakingTheMascotPaysFiftyTimesADayAndThenShowsOneAdvertisement) {

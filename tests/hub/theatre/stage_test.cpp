@@ -27,7 +27,7 @@ private:
     Vec2 impulse_;
 };
 
-TEST_F(Theatre, ABallInMidHopPassesThroughPlatformsAndRisingPuppetsButNeverTheWalls) {
+TEST_F(Theatre, ABallInMidHopPassesThroughPlatformsTheCeilingAndRisingPuppetsButNeverTheWalls) {
     struct Case {
         const char* what;
         Matter thrown;
@@ -42,16 +42,19 @@ TEST_F(Theatre, ABallInMidHopPassesThroughPlatformsAndRisingPuppetsButNeverTheWa
     EXPECT_GT(leftmost, 0) << "it went through the left wall";
 
     for (const Case& c : {Case{"hop through a platform", Matter::rising, Matter::platform, true},
+                          {"hop through the ceiling", Matter::rising, Matter::ceiling, true},
                           {"hop through a hopper", Matter::rising, Matter::rising, true},
                           {"stand on a platform", Matter::item, Matter::platform, false},
+                          {"stand on the ceiling", Matter::item, Matter::ceiling, false},
                           {"hop into a wall", Matter::rising, Matter::wall, false}}) {
         stage_clear();
         destroy_all<Ball>();
         if (c.in_the_way == Matter::rising) {
             create<Ball>({360, 350}, Matter::rising, Vec2{});
         } else {
-            create<phy_obj>({360, 350}, c.in_the_way == Matter::wall ? phy_obj::Kind::wall : phy_obj::Kind::platform,
-                            Vec2{300, 5});
+            constexpr auto kind_of =
+                std::to_array({phy_obj::Kind::wall, phy_obj::Kind::ceiling, phy_obj::Kind::platform});
+            create<phy_obj>({360, 350}, kind_of[static_cast<int>(c.in_the_way)], Vec2{300, 5});
         }
         const Ball& ball = create<Ball>({360, 600}, c.thrown, Vec2{0, -300});
         double highest = ball.y;

@@ -47,7 +47,7 @@ private:
     void make_body() override;
 
     Vec2 size_;
-    bool steered_ = true;  ///< The ceiling still leads the curtain.
+    bool steered_ = true;  ///< The ceiling still sinks to its lowest and leads the curtain.
 };
 
 /// A round body of the stage: a gun lying about, or a puppet that hops, picks up a gun and shoots.
