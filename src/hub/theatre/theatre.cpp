@@ -248,7 +248,7 @@ void sys_level::toggle_abilities() {
 }
 
 void sys_level::ask_to_leave() {
-    if (!shows.prize_at_stake()) return leave();
+    if (shows.starting == show_none) return leave();
     s_call_info(info_confirm, "正在进行演出\n如果退出无法获得奖励\n是否继续？").answers_to(*this, back_leave_show);
 }
 

@@ -37,11 +37,10 @@ TEST_F(Theatre, FlicksAndArrowsChangeTheStopButSlowDragsAndPokesDoNot) {
     EXPECT_EQ(hub().stops.vt, vt_board);
 }
 
-TEST_F(Theatre, LeavingAsksFirstOnlyWhileAPrizeIsAtStake) {
-    enter(100);
+TEST_F(Theatre, LeavingAsksFirstOnlyOnceAShowIsOnTheStage) {
+    enter(200);
     game().g_mode = mode_speed;
-    go_to(vt_stage);
-    click(HubButton::training);
+    start_show(HubButton::training);
     press_back();
     EXPECT_THAT(box_text(), HasSubstr("如果退出无法获得奖励"));
     answer_box(box_no);
@@ -55,9 +54,11 @@ TEST_F(Theatre, LeavingAsksFirstOnlyWhileAPrizeIsAtStake) {
 
     go_to_game_room();
     tick(90);
-    click(HubButton::exit);
+    go_to(vt_stage);
+    click(HubButton::training);
+    press_back();
     tick(20);
-    EXPECT_FALSE(exists<sys_level>());
+    EXPECT_FALSE(exists<sys_level>()) << "the scene was still changing";
 }
 
 TEST_F(Theatre, TheManualAndThenTheUpdateNotesComeUpOnceByThemselves) {
