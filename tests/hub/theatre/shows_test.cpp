@@ -19,8 +19,9 @@ std::vector<phy_item*> puppets() {
 
 /// Rises by one for each level gained, and by one for each new piece.
 int collection_total() {
-    const auto [guns, outfits] = s_get_db_item();
-    return std::reduce(guns.begin(), guns.end()) + std::reduce(outfits.begin(), outfits.end());
+    const Collection owned = s_get_db_item();
+    return std::reduce(owned.db_gun.begin(), owned.db_gun.end()) +
+           std::reduce(owned.db_out.begin(), owned.db_out.end());
 }
 
 bool cast_is_on_stage() {
