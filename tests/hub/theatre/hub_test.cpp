@@ -1,5 +1,6 @@
 #include "assets/pictures.h"
 #include "build_settings.h"
+#include "frame/app.h"
 #include "frame/notice.h"
 #include "frame/rooms.h"
 #include "harness/lettering.h"
@@ -295,6 +296,19 @@ TEST_F(Theatre, ShakingTheMascotPaysFiftyTimesADayAndThenShowsOneAdvertisement) 
     EXPECT_EQ(fake.ads.shown.size(), 1);
     EXPECT_EQ(SC_INI_R("sss", 0), 100);
     EXPECT_EQ(view().top, 1280) << "the room was dragged along";
+}
+
+TEST_F(Theatre, WithAdvertisementsClosedShakingPastTheDaysPaymentsStillSpendsTheDaysAdvertisement) {
+    store("sss", 50);
+    enter(0);
+    app().noad = ads_closed;
+    fake.ads.shown.clear();
+    press(on_screen(find<obj_talvio>()->position()));
+    for (int shake = 0; shake < 50; ++shake) drag({100, shake % 2 == 0 ? 600.0 : 1270.0}), tick(3);
+    release();
+    EXPECT_EQ(stars(), 0);
+    EXPECT_EQ(fake.ads.shown.size(), 1);
+    EXPECT_EQ(SC_INI_R("sss", 0), 100);
 }
 
 TEST_F(Theatre, AmongTheHeroesTheMascotStandsInTheMiddleAndCannotBePickedUp) {
