@@ -27,7 +27,7 @@ constexpr int listed_items = 50;  // The others are the heroes' own.
 // clang-format off
 constexpr auto tabs = std::to_array<TabLayout>({
     // entry                     count         columns  pitch  button                background
-    {DictionaryEntry::of_gun,    gun_count,    4,       200,   Pic::btn_gun_book,    { 91,  84, 128}},
+    {DictionaryEntry::of_gun,    gun_count,    4,       200,   Pic::btn_gun_book,    {128, 128, 128}},
     {DictionaryEntry::of_boss,   boss_count,   1,       160,   Pic::btn_boss_book,   {102,  51,  51}},
     {DictionaryEntry::of_outfit, outfit_count, 1,       160,   Pic::btn_outfit_book, {131, 118,  80}},
     {DictionaryEntry::of_item,   listed_items, 1,       160,   Pic::btn_item_book,   {140,  76, 140}},
