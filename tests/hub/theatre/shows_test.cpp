@@ -127,6 +127,25 @@ TEST_F(Theatre, AFightThatNobodyCanWinIsCalledOffAndStillPays) {
     EXPECT_EQ(collection_total(), before + 1);
 }
 
+TEST_F(Theatre, APuppetStillFadingWhenTheOtherVanishesWinsAsItIs) {
+    enter(100);
+    start_show(HubButton::gun_draw);
+    const int before = collection_total();
+    std::vector<phy_item*> cast = puppets();
+    for (std::size_t i = 2; i < cast.size(); ++i) cast[i]->destroy();
+    cast[0]->fall();
+    tick(10);
+    cast[1]->fall();
+    const Handle<phy_item> last(*cast[1]);
+    ASSERT_TRUE(tick_until([] { return puppets().size() == 1; }));
+
+    tick(20);
+    ASSERT_TRUE(last.get());
+    EXPECT_NEAR(last.get()->alpha, 0.5, 0.06) << "it stops fading where it was";
+    EXPECT_TRUE(watch_to_the_end());
+    EXPECT_EQ(collection_total(), before + 1);
+}
+
 TEST_F(Theatre, APrizeBuildsOnTheLevelAsItIsStoredNow) {
     enter(1000);
     for (const auto& [gifted, expected] : {std::pair{not_owned, 0}, {7, 8}, {50, 50}}) {

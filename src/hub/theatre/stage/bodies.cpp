@@ -97,12 +97,6 @@ bool phy_item::spot_is_taken() const {
     return false;
 }
 
-void phy_item::stand_down() {
-    if (std::exchange(pp, State::idle) != State::dying) return;
-    alpha = 1;
-    body_->set_in_play(true);
-}
-
 void phy_item::step() {
     if (!body_) return;
     if (pp == State::dying) return fade_away();

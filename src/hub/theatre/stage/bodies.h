@@ -70,8 +70,6 @@ public:
     bool is_puppet() const { return type == Kind::puppet; }
     /// Shot: it drops out of play and fades.
     void fall();
-    /// The fight is over. A last puppet that was already fading gets up again to take its bow.
-    void stand_down();
 
     Shape shape() const override { return Shape::circle(position(), psize); }
     void on_create() override;
