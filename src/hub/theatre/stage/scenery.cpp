@@ -15,7 +15,7 @@ constexpr double ledge_overhang = 125;  ///< So much of the ledge's picture lies
 
 void draw_back_of_stage(Canvas& canvas, const sys_level& hub) {
     const double sway = std::sin(hub.curtain.atime2);
-    const Colour ccbg = tint_for_violet(hub.shows.cca, 90);
+    const Colour ccbg = stage_colour(hub.shows.cca);
     canvas.sprite(Pic::theatre_back_curtain, {-8 + 4 * sway, 778}, {.scale = {1.025, 1.1}, .tint = ccbg});
     canvas.sprite(Pic::theatre_hangings, {3 * sway, 0});
 
@@ -28,7 +28,7 @@ void draw_back_of_stage(Canvas& canvas, const sys_level& hub) {
 
 }  // namespace
 
-Colour tint_for_violet(double hue, double saturation) { return Colour::from_hsv(115 + hue / 2, saturation, 255); }
+Colour stage_colour(double hue) { return Colour::from_hsv(hue, 235, 200); }
 
 void ui_backDraw::on_create() { depth = depths::theatre_backdrop; }
 

@@ -6,8 +6,8 @@ namespace td {
 
 inline constexpr double stage_floor = 777;
 
-/// The stage's hue, folded into the cool half of the wheel: a warm tint would turn the violet cloth and walls grey.
-Colour tint_for_violet(double hue, double saturation);
+/// The colour of a hue of the stage: of the back curtain, and of the board below it.
+Colour stage_colour(double hue);
 
 /// What lies behind everything else in the theatre: the stage's back curtain and lights, and the hero floor's night.
 class ui_backDraw final : public Instance {
