@@ -157,8 +157,8 @@ void sys_level::read_controls() {
         stops.press(at);
     }
     if (finger.released && pressed_at_) {
-        const bool flicked = stops.release(at);
-        if (!flicked && !hero_floor.panel.show_ability) poster_.tap(*pressed_at_, at, *this);
+        stops.release(at);
+        if (!hero_floor.panel.show_ability) poster_.tap(*pressed_at_, at, *this);
         pressed_at_.reset();
     }
     if (clicked) hub_button(*clicked);

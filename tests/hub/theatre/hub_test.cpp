@@ -38,6 +38,22 @@ TEST_F(Theatre, FlicksAndArrowsChangeTheStopButSlowDragsAndPokesDoNot) {
     EXPECT_EQ(hub().stops.vt, vt_board);
 }
 
+TEST_F(Theatre, AFlickThatBeginsAndEndsOnTheUpArrowOrThePosterStillActsOnIt) {
+    enter(0);
+    const auto flick_on = [&](Vec2 in_room) {
+        press(on_screen(in_room));
+        drag(on_screen(in_room) - Vec2{0, 10});
+        release();
+        tick(90);
+    };
+    flick_on({360, 1360});
+    EXPECT_EQ(hub().stops.vt, vt_stage) << "the flick alone leads to the heroes";
+
+    go_to(vt_board);
+    flick_on(poster);
+    EXPECT_THAT(box_text(), HasSubstr("领取200星星"));
+}
+
 TEST_F(Theatre, LeavingAsksFirstOnlyOnceAShowIsOnTheStage) {
     enter(200);
     game().g_mode = mode_speed;
