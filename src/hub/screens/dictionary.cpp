@@ -112,7 +112,8 @@ void sys_dic::listen() {
         scroll_.let_go();
     }
     if (const auto clicked = header_.track(listening)) click_header(*clicked);
-    if (on_top && input().back_pressed) pp = State::closing;
+    // An info card goes on the same key by itself; a gun card keeps the key to itself.
+    if (!exists<ui_guninfo>() && !exists<ui_info>() && input().back_pressed) pp = State::closing;
 }
 
 void sys_dic::handle_entries() {
