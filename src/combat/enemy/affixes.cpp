@@ -352,17 +352,19 @@ void enemy::weigh_down() {
 }
 
 void enemy::keep_chaos() {
+    constexpr std::size_t next_curse = 0;
+    constexpr std::size_t next_gun = 1;
     keep_super_defence(*this);
     hover(colours::white);
     dis = -std::sin(atime2 / 3) * 5;
     x = std::clamp(x, left_stance, right_stance);
 
-    if (player* const hero = find<player>(); hero != nullptr && comes_due(next_curse)) {
-        next_curse = random_int(1000, 1600);
+    if (player* const hero = find<player>(); hero != nullptr && comes_due(boss_skill_time[next_curse])) {
+        boss_skill_time[next_curse] = random_int(1000, 1600);
         curse_with_chaos(*hero);
     }
-    if (gunnum > 1 && comes_due(next_gun)) {
-        next_gun = random_int(150, 300);
+    if (gunnum > 1 && comes_due(boss_skill_time[next_gun])) {
+        boss_skill_time[next_gun] = random_int(150, 300);
         s_boss_set_gunid(*this);
         enemy_gun_setup();
     }
