@@ -188,6 +188,18 @@ TEST_F(Enemy, PoisonAndBurnsWearItDownAndRunOut) {
         EXPECT_LT(boss.hp, 1e9);
         EXPECT_EQ(run().bosshp, boss.hp);
     }
+
+    // While time stands still a poison neither counts down nor lets a bite that is due go by.
+    enemy& boss = face_boss(affix::life_1);
+    game().GAME_SPEED = 0;
+    boss.poison = 30;
+    tick(5);
+    EXPECT_EQ(boss.poison, 30);
+    boss.poison = 0;
+    const double before = boss.hp;
+    tick();
+    EXPECT_LT(boss.hp, before);
+    EXPECT_NE(boss.poison, 0);
 }
 
 TEST_F(Enemy, StaysStandingOverADyingHero) {

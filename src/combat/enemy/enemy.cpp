@@ -106,18 +106,18 @@ void enemy::charge_and_fire() {
 
 void enemy::count_down_statuses() {
     const double speed = game().GAME_SPEED;
-    if (speed <= 0) return;
     const int ribbons = s_item_num(item::ribbon_bow);
     blind = SC_V_TO(blind, 0, speed);
     freeze = SC_V_TO(freeze, 0, speed * (1 + ribbons / 2.0));
     suffer_poison(ribbons);
-    suffer_burn(ribbons);
+    if (speed > 0) suffer_burn(ribbons);
 }
 
-/// Poison bites each time it runs out, and then most often starts over.
+/// Poison bites each time it runs out, and then most often starts over. Its countdown stands still with time, but a
+/// bite that is due still lands.
 void enemy::suffer_poison(int ribbons) {
     if (poison > 0) {
-        --poison;
+        if (game().GAME_SPEED > 0) --poison;
     } else if (poison > -1) {
         poison = one_in(8 + 7 * ribbons) ? no_poison : random_int(60, 120);
         suffer(std::min(round_down(hpmax * random_int(1, 2) / 100) + 60, 50000.0), col_green);
