@@ -271,10 +271,11 @@ private:
     Values values_;
 };
 
-TEST_F(Enemy, ARunSavedBeforeTheSkillTimersHadTheirNamesStillLoads) {
+TEST_F(Enemy, ARunSavedBeforeTheSkillTimersHadTheirNamesStillLoadsMidRage) {
     for (const int boss_id : {int{affix::giant_rampaging}, int{affix::chaos}}) {
-        face_boss(boss_id);
-        tick(boss_id == affix::chaos ? 30 : 400);
+        const bool chaos = boss_id == affix::chaos;
+        face_boss(boss_id).crazy_time = chaos ? enemy::full_rage : 0;
+        tick(chaos ? 30 : 400);
         save_now();
         std::string& stored = fake.files.stored[std::string(snapshot_file)];
         SavedEnemy saved(stored);
@@ -283,7 +284,7 @@ TEST_F(Enemy, ARunSavedBeforeTheSkillTimersHadTheirNamesStillLoads) {
         const Value skill_time = saved["boss_skill_time"];
         const auto skill = [&](int entry) { return std::get<Values>(skill_time)[entry]; };
 
-        const bool chaos = boss_id == affix::chaos;
+        const Value raging_rate = saved["crazy_gunsp2"];
         saved["hops"] = gait;
         saved["next_curse"] = chaos ? skill(0) : 0.0;
         saved["next_gun"] = chaos ? skill(1) : 0.0;
@@ -293,6 +294,7 @@ TEST_F(Enemy, ARunSavedBeforeTheSkillTimersHadTheirNamesStillLoads) {
         saved["barrage_from_right"] = skill(3);
         saved.erase("type");
         saved.erase("boss_skill_time");
+        if (chaos) saved.erase("crazy_gunsp2");
         saved.store();
         destroy_all<enemy>();
 
@@ -302,7 +304,9 @@ TEST_F(Enemy, ARunSavedBeforeTheSkillTimersHadTheirNamesStillLoads) {
         SavedEnemy again(stored);
         EXPECT_EQ(again["type"], gait);
         EXPECT_EQ(again["boss_skill_time"], skill_time);
+        EXPECT_EQ(again["crazy_gunsp2"], raging_rate);
         EXPECT_NE(skill(chaos ? 0 : 5), Value(0.0));
+        if (chaos) EXPECT_NE(raging_rate, Value(0.0));
     }
 }
 

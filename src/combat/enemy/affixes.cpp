@@ -283,10 +283,11 @@ void enemy::keep_rage() {
             return;
         }
         crazy_gunsp = guntimesp;
+        crazy_gunsp2 = raging_rate();
     }
 
     crazy_pp = above(crazy_time, 0);
-    guntimesp = crazy_pp ? std::max(2 * crazy_gunsp, 0.6) : crazy_gunsp;
+    guntimesp = crazy_pp ? crazy_gunsp2 : crazy_gunsp;
     angle_area = crazy_pp ? 5 * usual_aim_error : usual_aim_error;
     crazy_time = std::max(crazy_time - 0.3 * speed, 0.0);
     if (!comes_due(crazy_time2)) return;

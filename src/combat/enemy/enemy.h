@@ -147,6 +147,7 @@ private:
     // affixes.cpp
     void enemy_boss_step();
     void keep_rage();
+    double raging_rate() const { return std::max(2 * crazy_gunsp, 0.6); }
     void keep_affix(int affix_id);
     void fire_back();
     void react_wildly();
@@ -214,12 +215,13 @@ private:
     int offgun = gun::starter;            ///< The gun that a boss threw away.
 
     // The running state of its affixes. Countdowns are due once below 0.
-    double crazy_gunsp = 0;  ///< `guntimesp` before the rage.
-    double crazy_time2 = 0;  ///< To the rage's next ring.
-    double jumptime = 0;     ///< To the next leap.
-    double jumpvsp = 0;      ///< The vertical speed of a leap.
-    double hpretime = 0;     ///< To the next heal, round, trail ring or closing of the guard; two affixes share it.
-    double part_time = 0;    ///< To heavy gravity's next particles.
+    double crazy_gunsp = 0;   ///< `guntimesp` before the rage,
+    double crazy_gunsp2 = 0;  ///< and during it.
+    double crazy_time2 = 0;   ///< To the rage's next ring.
+    double jumptime = 0;      ///< To the next leap.
+    double jumpvsp = 0;       ///< The vertical speed of a leap.
+    double hpretime = 0;      ///< To the next heal, round, trail ring or closing of the guard; two affixes share it.
+    double part_time = 0;     ///< To heavy gravity's next particles.
     /// Chaos: [0] to the next suspension of the hero's set, [1] to its next gun. A giant: [5], [4] and [2] each count
     /// down to a barrage and on through it, and [3] is 1 when it left the right side for this one; the rampaging giant
     /// also counts [0] to its next leap and [1] to its next waves.

@@ -86,7 +86,8 @@ void enemy::fields(Fields& f) {
     TD_FIELDS(f, gunid, gunnum, guntime, guntimesp, max_xuli, shotangle, angle, angle_area, gtime, offgun);
     TD_FIELDS(f, img_xscale, img_yscale, heady, guny, hit_size, hps, atime2);
     TD_FIELDS(f, type, nx, atime, initial, die_drop, soul_collection, soul_gunid);
-    TD_FIELDS(f, crazy_time, crazy_pp, crazy_gunsp, crazy_time2, atk_ob, player_fire, jumptime, jumpvsp, hpretime);
+    TD_FIELDS(f, crazy_time, crazy_pp, crazy_gunsp, crazy_gunsp2, crazy_time2, atk_ob, player_fire);
+    TD_FIELDS(f, jumptime, jumpvsp, hpretime);
     TD_FIELDS(f, part_time, boss_skill_time);
     if (f.loading()) read_earlier_names(f);
     f.require(within(pp, walking_in, fighting) && within(type, walks_in, hops_in));
@@ -95,9 +96,11 @@ void enemy::fields(Fields& f) {
     f.require(within(gunid, 1, gun_count) && within(offgun, 1, gun_count) && within(soul_gunid, 0, gun_count));
 }
 
-/// Runs saved by earlier builds kept the walk-in and the skill timers under names of their own, and the rampaging
-/// giant's leaps on the jumping affixes' timer.
+/// Runs saved by earlier builds kept the walk-in and the skill timers under names of their own, the rampaging
+/// giant's leaps on the jumping affixes' timer, and no raging rate.
 void enemy::read_earlier_names(Fields& f) {
+    if (crazy_pp && crazy_gunsp2 == 0) crazy_gunsp2 = raging_rate();
+
     constexpr double unsaved = std::numeric_limits<double>::quiet_NaN();
     double hops = unsaved;
     double next_curse = unsaved;
