@@ -294,7 +294,9 @@ TEST_F(Enemy, ARunSavedBeforeTheSkillTimersHadTheirNamesStillLoadsMidRage) {
         saved["barrage_from_right"] = skill(3);
         saved.erase("type");
         saved.erase("boss_skill_time");
+        const Value stand = saved["ny"];
         if (chaos) saved.erase("crazy_gunsp2");
+        saved.erase("ny");
         saved.store();
         destroy_all<enemy>();
 
@@ -305,6 +307,7 @@ TEST_F(Enemy, ARunSavedBeforeTheSkillTimersHadTheirNamesStillLoadsMidRage) {
         EXPECT_EQ(again["type"], gait);
         EXPECT_EQ(again["boss_skill_time"], skill_time);
         EXPECT_EQ(again["crazy_gunsp2"], raging_rate);
+        EXPECT_EQ(again["ny"], stand);
         EXPECT_NE(skill(chaos ? 0 : 5), Value(0.0));
         if (chaos) EXPECT_NE(raging_rate, Value(0.0));
     }

@@ -48,16 +48,16 @@ void enemy::report_to_boss_bar() {
 void enemy::walk_in() {
     const double speed = game().GAME_SPEED;
     if (type == hops_in) {
-        y = local_y - std::abs(std::sin(atime)) * 15;
+        y = ny - std::abs(std::sin(atime)) * 15;
         atime += 0.15 * pi * speed;
         if (std::sin(atime) < 0) {
             atime = 0;
-            emit(_p_OBJ, _p_bl_t, {x, local_y}, random_int(1, 2));
+            emit(_p_OBJ, _p_bl_t, {x, ny}, random_int(1, 2));
         }
     }
     x = SC_V_TO(x, nx, (type == hops_in ? 8 : 5) * speed);
     if (x != nx) return;
-    y = local_y;
+    y = ny;
     pp = fighting;
 }
 

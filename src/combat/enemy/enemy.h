@@ -201,7 +201,8 @@ private:
 
     // Coming and going.
     Gait type = walks_in;              ///< How it comes to its stand.
-    double nx = 0;                     ///< Where it takes its stand.
+    double nx = 0;                     ///< Where it takes its stand,
+    double ny = 0;                     ///< at the height of its ledge.
     double atime = 0;                  ///< The phase of a hop.
     bool initial = false;              ///< It has come into sight.
     bool die_drop = false;             ///< It has dropped its loot.

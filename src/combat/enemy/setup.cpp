@@ -85,7 +85,7 @@ void enemy::fields(Fields& f) {
     TD_FIELDS(f, pp, boss, boss2, big_boss, boss_res, hp, hpmax, body, local_y, dis, lock_y, drop_up);
     TD_FIELDS(f, gunid, gunnum, guntime, guntimesp, max_xuli, shotangle, angle, angle_area, gtime, offgun);
     TD_FIELDS(f, img_xscale, img_yscale, heady, guny, hit_size, hps, atime2);
-    TD_FIELDS(f, type, nx, atime, initial, die_drop, soul_collection, soul_gunid);
+    TD_FIELDS(f, type, nx, ny, atime, initial, die_drop, soul_collection, soul_gunid);
     TD_FIELDS(f, crazy_time, crazy_pp, crazy_gunsp, crazy_gunsp2, crazy_time2, atk_ob, player_fire);
     TD_FIELDS(f, jumptime, jumpvsp, hpretime);
     TD_FIELDS(f, part_time, boss_skill_time);
@@ -97,10 +97,9 @@ void enemy::fields(Fields& f) {
 }
 
 /// Runs saved by earlier builds kept the walk-in and the skill timers under names of their own, the rampaging
-/// giant's leaps on the jumping affixes' timer, and no raging rate.
+/// giant's leaps on the jumping affixes' timer, and neither the raging rate nor the standing point's height, which is
+/// its ledge.
 void enemy::read_earlier_names(Fields& f) {
-    if (crazy_pp && crazy_gunsp2 == 0) crazy_gunsp2 = raging_rate();
-
     constexpr double unsaved = std::numeric_limits<double>::quiet_NaN();
     double hops = unsaved;
     double next_curse = unsaved;
@@ -109,11 +108,14 @@ void enemy::read_earlier_names(Fields& f) {
     double barrage_from_right = unsaved;
     std::array barrage_timers{unsaved, unsaved, unsaved};
     TD_FIELDS(f, hops, next_curse, next_gun, next_wave, barrage_timers, barrage_from_right);
+    if (std::isnan(hops)) return;  // Saved under today's names.
 
+    type = hops != 0 ? hops_in : walks_in;
+    ny = local_y;
+    if (crazy_pp) crazy_gunsp2 = raging_rate();
     const auto take = [](double& field, double saved) {
         if (!std::isnan(saved)) field = saved;
     };
-    if (!std::isnan(hops)) type = hops != 0 ? hops_in : walks_in;
     if (boss_is(affix::chaos)) {
         take(boss_skill_time[0], next_curse);
         take(boss_skill_time[1], next_gun);
@@ -236,7 +238,7 @@ void enemy::start_off_screen() {
     img_dir = x > screen_centre.x ? -1 : 1;
     type = one_in(2) ? hops_in : walks_in;
     nx = x;
-    local_y = y;
+    ny = local_y = y;
     x = img_dir == 1 ? -out_of_sight : screen_width + out_of_sight;
 }
 
