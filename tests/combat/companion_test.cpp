@@ -2,6 +2,7 @@
 
 #include "combat/companions/black_hole.h"
 #include "combat/range.h"
+#include "harness/drawn.h"
 #include "runtime/fields.h"
 
 namespace td {
@@ -58,6 +59,18 @@ TEST_F(Companions, ASpiritOfAnyGunFiresAndLeavesTheHerosAttackAlone) {
     EXPECT_EQ(get_v2s(slot_atk), 7);
     spirit(gun::rifle, 1).gatk = 55;
     EXPECT_EQ(first_shot().atk, 55);
+}
+
+TEST_F(Companions, ASpiritShowsItsRoundsInSilverOnCyan) {
+    o_jj& half_spent = spirit(gun::rifle, 4);
+    half_spent.pnum = 2;
+    tick();
+    std::vector<Colour> bar;
+    for (const DrawList::RoundBox& part : drawn<DrawList::RoundBox>()) {
+        if (std::abs((part.rect.left + part.rect.right) / 2 - half_spent.x) < 40) bar.push_back(part.paint.colour);
+    }
+    EXPECT_THAT(bar, testing::IsSupersetOf({colours::cyan, colours::silver}));
+    EXPECT_THAT(bar, testing::Not(testing::Contains(colours::dark_grey)));
 }
 
 TEST_F(Companions, SpiritsOnTheSameSpotMoveApart) {

@@ -6,8 +6,10 @@
 #include "hub/heroes/souls.h"
 #include "run/loadout/firing.h"
 #include "run/scenery/arena.h"
+#include "run/snapshot/list_text.h"
 #include "run/snapshot/snapshot.h"
 #include "run/tutorial.h"
+#include "runtime/fields.h"
 #include "shop/event_wheel.h"
 
 namespace td {
@@ -186,6 +188,18 @@ TEST_F(Enemy, PoisonAndBurnsWearItDownAndRunOut) {
         EXPECT_LT(boss.hp, 1e9);
         EXPECT_EQ(run().bosshp, boss.hp);
     }
+
+    // While time stands still a poison neither counts down nor lets a bite that is due go by.
+    enemy& boss = face_boss(affix::life_1);
+    game().GAME_SPEED = 0;
+    boss.poison = 30;
+    tick(5);
+    EXPECT_EQ(boss.poison, 30);
+    boss.poison = 0;
+    const double before = boss.hp;
+    tick();
+    EXPECT_LT(boss.hp, before);
+    EXPECT_NE(boss.poison, 0);
 }
 
 TEST_F(Enemy, StaysStandingOverADyingHero) {
@@ -221,6 +235,82 @@ TEST_F(Enemy, ALoadBringsTheSameBossBackUnhurt) {
     ASSERT_TRUE(continue_game());
     EXPECT_EQ(portrait(), as_it_came);
     EXPECT_EQ(current_floor(), 205);
+}
+
+/// The enemy's record in the run's snapshot, by name, for writing it back as an earlier build would have.
+class SavedEnemy {
+public:
+    explicit SavedEnemy(std::string& stored) : stored_(stored), file_(Ini::parse(stored)) {
+        const Values names = from_list_text(text("1")).value();
+        for (const Value& name : names) names_.push_back(std::get<std::string>(name));
+        values_ = from_list_text(text("2")).value();
+    }
+
+    bool has(std::string_view name) const { return std::ranges::find(names_, name) != names_.end(); }
+    Value& operator[](std::string_view name) {
+        if (!has(name)) names_.emplace_back(name), values_.emplace_back();
+        return values_[std::ranges::find(names_, name) - names_.begin()];
+    }
+    void erase(std::string_view name) {
+        const auto at = std::ranges::find(names_, name) - names_.begin();
+        names_.erase(names_.begin() + at);
+        values_.erase(values_.begin() + at);
+    }
+    void store() {
+        text("1") = to_list_text(Values(names_.begin(), names_.end()));
+        text("2") = to_list_text(values_);
+        stored_ = file_.to_text();
+    }
+
+private:
+    std::string& text(const char* key) { return std::get<std::string>(file_.sections.at("enemy0").at(key)); }
+
+    std::string& stored_;
+    Ini file_;
+    std::vector<std::string> names_;
+    Values values_;
+};
+
+TEST_F(Enemy, ARunSavedBeforeTheSkillTimersHadTheirNamesStillLoadsMidRage) {
+    for (const int boss_id : {int{affix::giant_rampaging}, int{affix::chaos}}) {
+        const bool chaos = boss_id == affix::chaos;
+        face_boss(boss_id).crazy_time = chaos ? enemy::full_rage : 0;
+        tick(chaos ? 30 : 400);
+        save_now();
+        std::string& stored = fake.files.stored[std::string(snapshot_file)];
+        SavedEnemy saved(stored);
+        ASSERT_TRUE(saved.has("type") && saved.has("boss_skill_time") && !saved.has("hops"));
+        const Value gait = saved["type"];
+        const Value skill_time = saved["boss_skill_time"];
+        const auto skill = [&](int entry) { return std::get<Values>(skill_time)[entry]; };
+
+        const Value raging_rate = saved["crazy_gunsp2"];
+        saved["hops"] = gait;
+        saved["next_curse"] = chaos ? skill(0) : 0.0;
+        saved["next_gun"] = chaos ? skill(1) : 0.0;
+        saved["next_wave"] = chaos ? 0.0 : skill(1);
+        if (!chaos) saved["jumptime"] = skill(0);
+        saved["barrage_timers"] = Values{skill(5), skill(4), skill(2)};
+        saved["barrage_from_right"] = skill(3);
+        saved.erase("type");
+        saved.erase("boss_skill_time");
+        const Value stand = saved["ny"];
+        if (chaos) saved.erase("crazy_gunsp2");
+        saved.erase("ny");
+        saved.store();
+        destroy_all<enemy>();
+
+        ASSERT_TRUE(continue_game());
+        EXPECT_EQ(foe().boss, boss_id);
+        save_now();
+        SavedEnemy again(stored);
+        EXPECT_EQ(again["type"], gait);
+        EXPECT_EQ(again["boss_skill_time"], skill_time);
+        EXPECT_EQ(again["crazy_gunsp2"], raging_rate);
+        EXPECT_EQ(again["ny"], stand);
+        EXPECT_NE(skill(chaos ? 0 : 5), Value(0.0));
+        if (chaos) EXPECT_NE(raging_rate, Value(0.0));
+    }
 }
 
 TEST_F(Enemy, GivesItsSoulToTheSoultaker) {

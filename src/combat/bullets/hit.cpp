@@ -151,7 +151,7 @@ private:
     }
 
     void poison() {
-        if (foe.poison <= 0) snd_play(EffectSound::poison);
+        if (foe.poison < 0) snd_play(EffectSound::poison);  // At 0 it is poisoned still, with a bite due.
         foe.poison = 15;
     }
 

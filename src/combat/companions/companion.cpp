@@ -172,7 +172,7 @@ void o_jj::draw(Canvas& canvas) {
     draw_gun(canvas, position(), 0.3 * xscale);
     if (nodraw_bar) return;
     draw_bar(canvas, {x - 30, y - 50, x + 30, y - 45}, pnum / std::max(pnummax, 1.0),
-             {.empty = colours::silver, .full = colours::cyan});
+             {.empty = colours::silver, .full = colours::silver, .back = colours::cyan});
 }
 
 void o_jj::draw_gun(Canvas& canvas, Vec2 at, double scale) const {

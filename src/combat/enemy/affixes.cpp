@@ -283,10 +283,11 @@ void enemy::keep_rage() {
             return;
         }
         crazy_gunsp = guntimesp;
+        crazy_gunsp2 = raging_rate();
     }
 
     crazy_pp = above(crazy_time, 0);
-    guntimesp = crazy_pp ? std::max(2 * crazy_gunsp, 0.6) : crazy_gunsp;
+    guntimesp = crazy_pp ? crazy_gunsp2 : crazy_gunsp;
     angle_area = crazy_pp ? 5 * usual_aim_error : usual_aim_error;
     crazy_time = std::max(crazy_time - 0.3 * speed, 0.0);
     if (!comes_due(crazy_time2)) return;
@@ -352,17 +353,19 @@ void enemy::weigh_down() {
 }
 
 void enemy::keep_chaos() {
+    constexpr std::size_t next_curse = 0;
+    constexpr std::size_t next_gun = 1;
     keep_super_defence(*this);
     hover(colours::white);
     dis = -std::sin(atime2 / 3) * 5;
     x = std::clamp(x, left_stance, right_stance);
 
-    if (player* const hero = find<player>(); hero != nullptr && comes_due(next_curse)) {
-        next_curse = random_int(1000, 1600);
+    if (player* const hero = find<player>(); hero != nullptr && comes_due(boss_skill_time[next_curse])) {
+        boss_skill_time[next_curse] = random_int(1000, 1600);
         curse_with_chaos(*hero);
     }
-    if (gunnum > 1 && comes_due(next_gun)) {
-        next_gun = random_int(150, 300);
+    if (gunnum > 1 && comes_due(boss_skill_time[next_gun])) {
+        boss_skill_time[next_gun] = random_int(150, 300);
         s_boss_set_gunid(*this);
         enemy_gun_setup();
     }

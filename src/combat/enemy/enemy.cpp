@@ -47,17 +47,17 @@ void enemy::report_to_boss_bar() {
 
 void enemy::walk_in() {
     const double speed = game().GAME_SPEED;
-    if (hops) {
-        y = local_y - std::abs(std::sin(atime)) * 15;
+    if (type == hops_in) {
+        y = ny - std::abs(std::sin(atime)) * 15;
         atime += 0.15 * pi * speed;
         if (std::sin(atime) < 0) {
             atime = 0;
-            emit(_p_OBJ, _p_bl_t, {x, local_y}, random_int(1, 2));
+            emit(_p_OBJ, _p_bl_t, {x, ny}, random_int(1, 2));
         }
     }
-    x = SC_V_TO(x, nx, (hops ? 8 : 5) * speed);
+    x = SC_V_TO(x, nx, (type == hops_in ? 8 : 5) * speed);
     if (x != nx) return;
-    y = local_y;
+    y = ny;
     pp = fighting;
 }
 
@@ -106,18 +106,18 @@ void enemy::charge_and_fire() {
 
 void enemy::count_down_statuses() {
     const double speed = game().GAME_SPEED;
-    if (speed <= 0) return;
     const int ribbons = s_item_num(item::ribbon_bow);
     blind = SC_V_TO(blind, 0, speed);
     freeze = SC_V_TO(freeze, 0, speed * (1 + ribbons / 2.0));
     suffer_poison(ribbons);
-    suffer_burn(ribbons);
+    if (speed > 0) suffer_burn(ribbons);
 }
 
-/// Poison bites each time it runs out, and then most often starts over.
+/// Poison bites each time it runs out, and then most often starts over. Its countdown stands still with time, but a
+/// bite that is due still lands.
 void enemy::suffer_poison(int ribbons) {
     if (poison > 0) {
-        --poison;
+        if (game().GAME_SPEED > 0) --poison;
     } else if (poison > -1) {
         poison = one_in(8 + 7 * ribbons) ? no_poison : random_int(60, 120);
         suffer(std::min(round_down(hpmax * random_int(1, 2) / 100) + 60, 50000.0), col_green);

@@ -15,6 +15,7 @@ class player;
 class enemy final : public Fighter {
 public:
     enum Phase : int { walking_in, fighting };
+    enum Gait : int { walks_in, hops_in };
 
     static constexpr double ready_to_fire = 10;  ///< In `guntime`.
     static constexpr double full_rage = 100;     ///< In `crazy_time`.
@@ -146,6 +147,7 @@ private:
     // affixes.cpp
     void enemy_boss_step();
     void keep_rage();
+    double raging_rate() const { return std::max(2 * crazy_gunsp, 0.6); }
     void keep_affix(int affix_id);
     void fire_back();
     void react_wildly();
@@ -198,8 +200,9 @@ private:
     double atime2 = 0;  ///< The phase of its breathing and swaying.
 
     // Coming and going.
-    bool hops = false;                 ///< It hops in rather than walks.
-    double nx = 0;                     ///< Where it takes its stand.
+    Gait type = walks_in;              ///< How it comes to its stand.
+    double nx = 0;                     ///< Where it takes its stand,
+    double ny = 0;                     ///< at the height of its ledge.
     double atime = 0;                  ///< The phase of a hop.
     bool initial = false;              ///< It has come into sight.
     bool die_drop = false;             ///< It has dropped its loot.
@@ -213,17 +216,19 @@ private:
     int offgun = gun::starter;            ///< The gun that a boss threw away.
 
     // The running state of its affixes. Countdowns are due once below 0.
-    double crazy_gunsp = 0;  ///< `guntimesp` before the rage.
-    double crazy_time2 = 0;  ///< To the rage's next ring.
-    double jumptime = 0;     ///< To the next leap.
-    double jumpvsp = 0;      ///< The vertical speed of a leap.
-    double hpretime = 0;     ///< To the next heal, round, trail ring or closing of the guard; two affixes share it.
-    double part_time = 0;    ///< To heavy gravity's next particles.
-    double next_curse = 0;   ///< Chaos: to the next suspension of the hero's set,
-    double next_gun = 0;     ///< and to its next gun.
-    double next_wave = 0;    ///< The rampaging giant: to the next waves of a leap.
-    std::array<double, 3> barrage_timers{};  ///< A giant's: each counts down to its barrage, and on through it.
-    bool barrage_from_right = false;         ///< The side that the giant left for this barrage.
+    double crazy_gunsp = 0;   ///< `guntimesp` before the rage,
+    double crazy_gunsp2 = 0;  ///< and during it.
+    double crazy_time2 = 0;   ///< To the rage's next ring.
+    double jumptime = 0;      ///< To the next leap.
+    double jumpvsp = 0;       ///< The vertical speed of a leap.
+    double hpretime = 0;      ///< To the next heal, round, trail ring or closing of the guard; two affixes share it.
+    double part_time = 0;     ///< To heavy gravity's next particles.
+    /// Chaos: [0] to the next suspension of the hero's set, [1] to its next gun. A giant: [5], [4] and [2] each count
+    /// down to a barrage and on through it, and [3] is 1 when it left the right side for this one; the rampaging giant
+    /// also counts [0] to its next leap and [1] to its next waves.
+    std::array<double, 6> boss_skill_time{};
+
+    void read_earlier_names(Fields& f);
 };
 
 /// The enemy, unless there is none or it is falling.

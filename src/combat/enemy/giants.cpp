@@ -13,6 +13,12 @@
 namespace td {
 namespace {
 
+// Where in `boss_skill_time` a giant keeps what.
+constexpr std::array<std::size_t, 3> barrage_timer{5, 4, 2};  ///< By barrage, in the order in which they come first.
+constexpr std::size_t left_from_right = 3;
+constexpr std::size_t next_leap = 0;
+constexpr std::size_t next_waves = 1;
+
 constexpr Vec2 low_station{360, 700};
 constexpr Vec2 high_station{360, 500};
 
@@ -67,9 +73,9 @@ void enemy::keep_rampaging_giant() {
 /// Runs the first barrage that is due, if any; the timers of those after it stand still meanwhile.
 bool enemy::run_barrages(const std::array<Barrage, 3>& barrages) {
     for (std::size_t i = 0; i < barrages.size(); ++i) {
-        double& timer = barrage_timers[i];
+        double& timer = boss_skill_time[barrage_timer[i]];
         if (!comes_due(timer)) continue;
-        if (timer > -2) barrage_from_right = x > screen_centre.x;
+        if (timer > -2) boss_skill_time[left_from_right] = x > screen_centre.x ? 1 : 0;
         timer > -barrages[i].length ? hold_station(barrages[i], timer) : return_to_ledge(barrages[i], timer);
         return true;
     }
@@ -94,7 +100,8 @@ void enemy::hold_station(const Barrage& barrage, double& timer) {
 }
 
 void enemy::return_to_ledge(const Barrage& barrage, double& timer) {
-    const Vec2 stance{barrage_from_right ? player::location_x : screen_width - player::location_x, local_y};
+    const Vec2 stance{boss_skill_time[left_from_right] == 1 ? player::location_x : screen_width - player::location_x,
+                      local_y};
     move_to(SC_VS_TO(position(), stance));
     turn_toward(screen_centre.x);
     if (distance(position(), stance) >= 10) return;
@@ -103,13 +110,14 @@ void enemy::return_to_ledge(const Barrage& barrage, double& timer) {
 }
 
 void enemy::leap_and_fire_waves() {
-    if (below(jumptime, 0)) {
-        jumptime = random_int(60, 200);
+    double& leap = boss_skill_time[next_leap];
+    if (below(leap, 0)) {
+        leap = random_int(60, 200);
         jumpvsp = -random_real(20, 28);
     } else if (y > local_y) {
-        jumptime -= game().GAME_SPEED;
-    } else if (comes_due(next_wave)) {
-        next_wave = 10;
+        leap -= game().GAME_SPEED;
+    } else if (comes_due(boss_skill_time[next_waves])) {
+        boss_skill_time[next_waves] = 10;
         for (ob_bu2* const wave : fire_dark_flames()) {
             wave->type = ebu_wave;
             wave->direction += random_int(-120, 120);

@@ -1,5 +1,8 @@
 // How a floor's enemy comes to be: who it is, what it looks like, and what its arrival sets going.
 
+#include <cmath>
+#include <limits>
+
 #include "assets/pictures.h"
 #include "combat/companions/ring.h"
 #include "combat/companions/rune.h"
@@ -82,12 +85,49 @@ void enemy::fields(Fields& f) {
     TD_FIELDS(f, pp, boss, boss2, big_boss, boss_res, hp, hpmax, body, local_y, dis, lock_y, drop_up);
     TD_FIELDS(f, gunid, gunnum, guntime, guntimesp, max_xuli, shotangle, angle, angle_area, gtime, offgun);
     TD_FIELDS(f, img_xscale, img_yscale, heady, guny, hit_size, hps, atime2);
-    TD_FIELDS(f, hops, nx, atime, initial, die_drop, soul_collection, soul_gunid);
-    TD_FIELDS(f, crazy_time, crazy_pp, crazy_gunsp, crazy_time2, atk_ob, player_fire, jumptime, jumpvsp, hpretime);
-    TD_FIELDS(f, part_time, next_curse, next_gun, next_wave, barrage_timers, barrage_from_right);
-    f.require(within(pp, walking_in, fighting) && within(soul_collection, soul_none, soul_taken));
+    TD_FIELDS(f, type, nx, ny, atime, initial, die_drop, soul_collection, soul_gunid);
+    TD_FIELDS(f, crazy_time, crazy_pp, crazy_gunsp, crazy_gunsp2, crazy_time2, atk_ob, player_fire);
+    TD_FIELDS(f, jumptime, jumpvsp, hpretime);
+    TD_FIELDS(f, part_time, boss_skill_time);
+    if (f.loading()) read_earlier_names(f);
+    f.require(within(pp, walking_in, fighting) && within(type, walks_in, hops_in));
+    f.require(within(soul_collection, soul_none, soul_taken));
     f.require(boss >= 0 && within(boss2, 0, boss_count) && within(boss_res, -1, 2) && hpmax > 0);
     f.require(within(gunid, 1, gun_count) && within(offgun, 1, gun_count) && within(soul_gunid, 0, gun_count));
+}
+
+/// Runs saved by earlier builds kept the walk-in and the skill timers under names of their own, the rampaging
+/// giant's leaps on the jumping affixes' timer, and neither the raging rate nor the standing point's height, which is
+/// its ledge.
+void enemy::read_earlier_names(Fields& f) {
+    constexpr double unsaved = std::numeric_limits<double>::quiet_NaN();
+    double hops = unsaved;
+    double next_curse = unsaved;
+    double next_gun = unsaved;
+    double next_wave = unsaved;
+    double barrage_from_right = unsaved;
+    std::array barrage_timers{unsaved, unsaved, unsaved};
+    TD_FIELDS(f, hops, next_curse, next_gun, next_wave, barrage_timers, barrage_from_right);
+    if (std::isnan(hops)) return;  // Saved under today's names.
+
+    type = hops != 0 ? hops_in : walks_in;
+    ny = local_y;
+    if (crazy_pp) crazy_gunsp2 = raging_rate();
+    const auto take = [](double& field, double saved) {
+        if (!std::isnan(saved)) field = saved;
+    };
+    if (boss_is(affix::chaos)) {
+        take(boss_skill_time[0], next_curse);
+        take(boss_skill_time[1], next_gun);
+    }
+    if (boss_is(affix::giant_rampaging) && !std::isnan(next_wave)) {
+        boss_skill_time[0] = jumptime;
+        boss_skill_time[1] = next_wave;
+    }
+    take(boss_skill_time[5], barrage_timers[0]);
+    take(boss_skill_time[4], barrage_timers[1]);
+    take(boss_skill_time[2], barrage_timers[2]);
+    take(boss_skill_time[3], barrage_from_right);
 }
 
 void enemy::on_create() {
@@ -196,9 +236,9 @@ void enemy::start_off_screen() {
     constexpr double out_of_sight = 50;
     depth = depths::enemy;
     img_dir = x > screen_centre.x ? -1 : 1;
-    hops = one_in(2);
+    type = one_in(2) ? hops_in : walks_in;
     nx = x;
-    local_y = y;
+    ny = local_y = y;
     x = img_dir == 1 ? -out_of_sight : screen_width + out_of_sight;
 }
 
