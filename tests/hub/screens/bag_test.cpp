@@ -103,6 +103,18 @@ TEST_F(Bag, TheSecondGunShowsWhatASwapWouldGive) {
     EXPECT_EQ(find<ui_guninfo>()->gunid, gun::green_rind);
 }
 
+TEST_F(Bag, TheBackKeyPutsTheBagAwayWithTheCardOpenedFromIt) {
+    run().gun2 = gun::green_rind;
+    open();
+    tap({570, 1050});
+    tick(30);
+    ASSERT_TRUE(exists<ui_guninfo>());
+    press_back();
+    tick(40);
+    EXPECT_FALSE(exists<ui_guninfo>());
+    EXPECT_FALSE(exists<ui_bag>());
+}
+
 TEST_F(Bag, WithAHeroEachPieceAddsHalfItsOwnLevelToTheBlockChance) {
     player& present = create<player>();
     present.db_out[outfit::nurse] = 7;

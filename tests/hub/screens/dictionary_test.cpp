@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/drawn.h"
 #include "harness/sitting.h"
 #include "hub/screens/gun_card.h"
 #include "hub/screens/info_card.h"
@@ -102,12 +103,26 @@ TEST_F(Dictionary, OnlyTheCollectionIsUnlockedAndOnlyLevelsAboveZeroAreMarked) {
     EXPECT_LT(DictionaryEntry::of_gun(3).level, 0);
 }
 
+/// How much the black veil over the whole screen darkens it.
+double veil() {
+    double alpha = 0;
+    for (const DrawList::RoundBox& box : drawn<DrawList::RoundBox>()) {
+        const DrawList::Rect& r = box.rect;
+        const bool whole_screen = r.left <= 0 && r.top <= 0 && r.right >= screen_width && r.bottom >= screen_height;
+        if (whole_screen && box.paint.colour.packed() == colours::near_black.packed()) alpha = box.paint.alpha / 255.0;
+    }
+    return alpha;
+}
+
 TEST(Manual, ItsPagesFormARingAndItsButtonsWorkWhileHidden) {
     Sitting sitting;
     sitting.launch_to_title();
     const obj_ui_guide& manual = create<obj_ui_guide>();
-    sitting.tick(210);
+    sitting.tick(40);
+    EXPECT_NEAR(veil(), 0.6, 0.01) << "the page dims while the controls show";
+    sitting.tick(170);
     EXPECT_FALSE(sitting.shows("下一页"));
+    EXPECT_LT(veil(), 0.05);
 
     sitting.tap({100, 800});
     EXPECT_EQ(manual.page(), manual_page_count - 1);
