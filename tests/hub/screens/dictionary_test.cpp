@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/texts/texts.h"
 #include "harness/drawn.h"
+#include "harness/lettering.h"
 #include "harness/sitting.h"
 #include "hub/screens/gun_card.h"
 #include "hub/screens/info_card.h"
@@ -91,6 +93,34 @@ TEST_F(Dictionary, TheListSpringsBackFromBothEnds) {
     EXPECT_EQ(boss_at({360, 940}), 50);
     EXPECT_EQ(boss_at({360, 1100}), 0);
     EXPECT_EQ(boss_at({20, 140}), 0) << "this row has slid under the header";
+}
+
+TEST_F(Dictionary, ARowJustBelowTheHeaderTakesAPressFromTheTabAboveIt) {
+    open(sys_dic::Tab::bosses);
+    const std::string name(s_get_str(txt_boss_sp, 1));
+    const auto name_height = [&] {
+        const auto texts = lettering_in(world().draw_list());
+        const auto found = std::ranges::find(texts, name, &Lettering::text);
+        return found == texts.end() ? -1e9 : found->on_screen.centre().y;
+    };
+    const double row_below_name = 300 - name_height();
+
+    // Push the first row up, bit by bit, until it lies just below the header.
+    double finger = 700;
+    press({360, finger});
+    while (name_height() + row_below_name > 240 && finger > 600) {
+        drag({360, --finger});
+        tick(60);
+    }
+    release();
+    tick(60);
+    const double row = name_height() + row_below_name;
+    ASSERT_TRUE(row > 230 && row <= 240) << row;
+
+    const Vec2 under_the_guns_tab{144, row - 65};
+    ASSERT_LT(distance(under_the_guns_tab, {144, 100}), 80);
+    EXPECT_EQ(boss_at(under_the_guns_tab), 1);
+    EXPECT_EQ(find<sys_dic>()->type, sys_dic::Tab::bosses);
 }
 
 TEST_F(Dictionary, OnlyTheCollectionIsUnlockedAndOnlyLevelsAboveZeroAreMarked) {
