@@ -109,6 +109,7 @@ TEST_F(Elements, AKingFiresRaysOfMixedKindsOneInFiveWhiteAndStrongerWithEachMast
     for (int king = 0; king < 4; ++king) {
         const o_jj& crowned = ball({elem_wind, elem_earth, elem_water, elem_fire});
         EXPECT_TRUE(crowned.king_flag);
+        EXPECT_EQ(crowned.tint.packed(), 1) << "a king ball is near-black";
         each_shot_until_all_are_gone([&](const o_bu& bullet) {
             EXPECT_TRUE(bullet.lineshot);
             EXPECT_EQ(bullet.rsp, 35);

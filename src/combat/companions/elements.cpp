@@ -17,7 +17,7 @@ namespace td {
 namespace {
 
 constexpr std::array element_colours{col_green, col_gold, col_blue, col_red};
-constexpr Colour king_colour{84, 70, 110};  ///< Dark, but not so dark that the picture is lost.
+constexpr Colour king_colour = Colour::unpack(1);  ///< Near-black: the crown and its halo tell it apart.
 constexpr double fuse_ticks = 202;
 
 /// The level, up to 20, of the hero's ability for an element.

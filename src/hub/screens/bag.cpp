@@ -86,8 +86,9 @@ void ui_bag::run_timers() {
 }
 
 void ui_bag::step() {
+    // The back key puts the whole bag away, a card opened from it too; only a message box keeps the key to itself.
+    if (!closing() && !exists<ui_info>() && input().back_pressed) close();
     const bool on_top = !closing() && !exists<par_info>() && !exists<ui_info>();
-    if (on_top && input().back_pressed) close();
 
     alpha = closing() ? SC_V_TO(alpha, 0, 0.06) : SC_V_TO(alpha, 1, 0.05);
     if (closing() && alpha == 0) return destroy();

@@ -112,6 +112,7 @@ void sys_dic::listen() {
         scroll_.let_go();
     }
     if (const auto clicked = header_.track(listening)) click_header(*clicked);
+    if (btnid) header_.let_go();  // An entry that has not yet slid under the header takes the press from it.
     // An info card goes on the same key by itself; a gun card keeps the key to itself.
     if (!exists<ui_guninfo>() && !exists<ui_info>() && input().back_pressed) pp = State::closing;
 }
@@ -120,7 +121,7 @@ void sys_dic::handle_entries() {
     const Touch& pointer = input().pointer();
     if (pointer.pressed) {
         scroll_.grab(pointer.at.y);
-        btnid = header_.hit(pointer.at) ? std::nullopt : entry_under(pointer.at);
+        btnid = entry_under(pointer.at);
     }
     if (!pointer.released) return;
 

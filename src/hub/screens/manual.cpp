@@ -56,8 +56,8 @@ void obj_ui_guide::draw_controls(Canvas& canvas) const {
     const double out = std::min(visibility_, 1.0);
     const double shown = out * panel_.alpha();
     const double bob = 3 * std::sin(ticks_on_page_ * 0.05);
-    // The controls cover nothing of the page, so a light veil is enough and the reading can begin at once.
-    draw_black_bg(canvas, 0.3 * shown);
+    // The page dims while the controls show, and is read in full once they have faded.
+    draw_black_bg(canvas, 0.6 * shown);
     canvas.text("新人手册", {screen_centre.x, -100 + 150 * out + bob}, {.alpha = shown});
     canvas.text("点击任意位置唤醒按钮", {screen_centre.x, 1350 - 130 * out + bob}, {.scale = 0.8, .alpha = shown});
 

@@ -123,10 +123,11 @@ bool TreasureBubbles::push_apart() {
 void TreasureBubbles::listen() {
     const Touch& pointer = input().pointer();
     if (pointer.pressed) {
-        const auto reach = [&](const ui_item& bubble) { return distance(bubble.at, pointer.at); };
-        const auto nearest = std::ranges::min_element(bubbles_, {}, reach);
-        const bool hit = nearest != bubbles_.end() && reach(*nearest) < touch_radius;
-        selected_ = hit ? static_cast<int>(nearest - bubbles_.begin()) : nobody;
+        // The first bubble in reach claims the press, as they take their turns in the order they appeared.
+        const auto first = std::ranges::find_if(
+            bubbles_, [&](const ui_item& bubble) { return distance(bubble.at, pointer.at) < touch_radius; });
+        const bool hit = first != bubbles_.end();
+        selected_ = hit ? static_cast<int>(first - bubbles_.begin()) : nobody;
         info_n = hit ? 1 : 0;
     }
     if (!pointer.held) info_n = 0;

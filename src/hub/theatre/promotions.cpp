@@ -58,7 +58,9 @@ int Promotions::boost_for_prize() {
 void Promotions::draw(Canvas& canvas, Colour tint) const {
     canvas.sprite(Pic::theatre_band, {0, 918}, {.tint = tint});
     if (ac_point_up > 0) {
-        canvas.text(fmt::format("当前训练点数提升:{}", ac_point_up), {360, 900}, {.scale = 0.6, .colour = col_yellow});
+        const std::string boost = fmt::format("当前训练点数提升:{}", ac_point_up);
+        canvas.text(boost, {362, 902}, {.scale = 0.6, .colour = colours::ink, .alpha = 0.8});
+        canvas.text(boost, {360, 900}, {.scale = 0.6, .colour = col_yellow});
     }
     if (ac_outup > 0) return draw_promoted(canvas);
 

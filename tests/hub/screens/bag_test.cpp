@@ -72,6 +72,22 @@ TEST_F(Bag, ATapNamesATreasureAndOnlyASteadyHoldOpensItsCard) {
     EXPECT_TRUE(exists<ui_3dinfo>());
 }
 
+TEST_F(Bag, WhereTwoCopiesAreInReachTheFirstToAppearTakesTheTap) {
+    run().db_item[item::ice_crystal] = 2;
+    const auto bubbles = open();
+    ASSERT_EQ(bubbles.size(), 2U);
+    const Vec2 first = bubbles[0].at;
+    const Vec2 second = bubbles[1].at;
+    ASSERT_LT(distance(first, second), 68);
+    const Vec2 nearer_the_second = first + (second - first) * (33 / distance(first, second));
+    ASSERT_LT(distance(nearer_the_second, second), distance(nearer_the_second, first));
+
+    tap(nearer_the_second);
+    tick(10);
+    EXPECT_GT(bubbles[0].str_alpha, 0);
+    EXPECT_EQ(bubbles[1].str_alpha, 0);
+}
+
 TEST_F(Bag, TheFigureOpensACardOnlyForAWholeSet) {
     run().out1 = outfit::nurse;
     run().out2 = outfit::barbarian;
@@ -101,6 +117,18 @@ TEST_F(Bag, TheSecondGunShowsWhatASwapWouldGive) {
     tap({570, 1050});
     ASSERT_TRUE(exists<ui_guninfo>());
     EXPECT_EQ(find<ui_guninfo>()->gunid, gun::green_rind);
+}
+
+TEST_F(Bag, TheBackKeyPutsTheBagAwayWithTheCardOpenedFromIt) {
+    run().gun2 = gun::green_rind;
+    open();
+    tap({570, 1050});
+    tick(30);
+    ASSERT_TRUE(exists<ui_guninfo>());
+    press_back();
+    tick(40);
+    EXPECT_FALSE(exists<ui_guninfo>());
+    EXPECT_FALSE(exists<ui_bag>());
 }
 
 TEST_F(Bag, WithAHeroEachPieceAddsHalfItsOwnLevelToTheBlockChance) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/texts/texts.h"
+#include "harness/drawn.h"
+#include "harness/lettering.h"
 #include "harness/sitting.h"
 #include "hub/screens/gun_card.h"
 #include "hub/screens/info_card.h"
@@ -92,6 +95,34 @@ TEST_F(Dictionary, TheListSpringsBackFromBothEnds) {
     EXPECT_EQ(boss_at({20, 140}), 0) << "this row has slid under the header";
 }
 
+TEST_F(Dictionary, ARowJustBelowTheHeaderTakesAPressFromTheTabAboveIt) {
+    open(sys_dic::Tab::bosses);
+    const std::string name(s_get_str(txt_boss_sp, 1));
+    const auto name_height = [&] {
+        const auto texts = lettering_in(world().draw_list());
+        const auto found = std::ranges::find(texts, name, &Lettering::text);
+        return found == texts.end() ? -1e9 : found->on_screen.centre().y;
+    };
+    const double row_below_name = 300 - name_height();
+
+    // Push the first row up, bit by bit, until it lies just below the header.
+    double finger = 700;
+    press({360, finger});
+    while (name_height() + row_below_name > 240 && finger > 600) {
+        drag({360, --finger});
+        tick(60);
+    }
+    release();
+    tick(60);
+    const double row = name_height() + row_below_name;
+    ASSERT_TRUE(row > 230 && row <= 240) << row;
+
+    const Vec2 under_the_guns_tab{144, row - 65};
+    ASSERT_LT(distance(under_the_guns_tab, {144, 100}), 80);
+    EXPECT_EQ(boss_at(under_the_guns_tab), 1);
+    EXPECT_EQ(find<sys_dic>()->type, sys_dic::Tab::bosses);
+}
+
 TEST_F(Dictionary, OnlyTheCollectionIsUnlockedAndOnlyLevelsAboveZeroAreMarked) {
     store("s_db_initial", 1);
     store("db_gun1", 0);
@@ -102,12 +133,26 @@ TEST_F(Dictionary, OnlyTheCollectionIsUnlockedAndOnlyLevelsAboveZeroAreMarked) {
     EXPECT_LT(DictionaryEntry::of_gun(3).level, 0);
 }
 
+/// How much the black veil over the whole screen darkens it.
+double veil() {
+    double alpha = 0;
+    for (const DrawList::RoundBox& box : drawn<DrawList::RoundBox>()) {
+        const DrawList::Rect& r = box.rect;
+        const bool whole_screen = r.left <= 0 && r.top <= 0 && r.right >= screen_width && r.bottom >= screen_height;
+        if (whole_screen && box.paint.colour.packed() == colours::near_black.packed()) alpha = box.paint.alpha / 255.0;
+    }
+    return alpha;
+}
+
 TEST(Manual, ItsPagesFormARingAndItsButtonsWorkWhileHidden) {
     Sitting sitting;
     sitting.launch_to_title();
     const obj_ui_guide& manual = create<obj_ui_guide>();
-    sitting.tick(210);
+    sitting.tick(40);
+    EXPECT_NEAR(veil(), 0.6, 0.01) << "the page dims while the controls show";
+    sitting.tick(170);
     EXPECT_FALSE(sitting.shows("下一页"));
+    EXPECT_LT(veil(), 0.05);
 
     sitting.tap({100, 800});
     EXPECT_EQ(manual.page(), manual_page_count - 1);

@@ -1,5 +1,9 @@
 #include <numeric>
 
+#include "assets/pictures.h"
+
+#include "frame/palette.h"
+#include "harness/drawn.h"
 #include "hub/collection.h"
 #include "hub/theatre/stage/bodies.h"
 #include "hub/theatre/stage/casting.h"
@@ -167,6 +171,24 @@ TEST_F(Theatre, TrainingRaisesTheWinnersGunAndOutfitByAtLeastOnePlusTheBoostOfTh
     watch_to_the_end();
     EXPECT_EQ(s_get_db_gun(gun::wasp), 50);
     EXPECT_EQ(s_get_db_outfits(outfit), 4);
+}
+
+TEST_F(Theatre, TheTrainingBarIsGreyUntilTheFirstBonusPointAndThenTakesItsColour) {
+    enter(200);
+    start_show(HubButton::training);
+    const auto bar_colour = []() -> std::optional<int> {
+        for (const DrawList::Patch& patch : drawn<DrawList::Patch>()) {
+            if (patch.picture == Pic::boss_bar_fill)
+                return world().draw_list().vertices[patch.first].paint.colour.packed();
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(tick_until([&] { return bar_colour().has_value(); }, 600)) << "the first cork fills the bar a little";
+    ASSERT_EQ(hub().shows.bonus.addpoint, 0);
+    EXPECT_EQ(bar_colour(), colours::grey.packed());
+    hub().shows.bonus.addpoint = 1;
+    tick();
+    EXPECT_EQ(bar_colour(), col_green.packed());
 }
 
 TEST_F(Theatre, InterruptingAShowAsksFirstAndForfeitsItsPrizeEvenDuringTheBow) {

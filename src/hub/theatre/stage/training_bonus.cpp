@@ -25,7 +25,7 @@ void TrainingBonus::draw(Canvas& canvas, const Look& look) {
     shown_fill_ = SC_VS_TO(shown_fill_, fill.width * bunum / bunummax);
     canvas.sprite(Pic::s_life_bar, bar);
     canvas.sprite_part(Pic::boss_bar_fill, {0, 0, shown_fill_, fill.height}, bar,
-                       {.tint = addpoint > 0 ? colour : colours::silver});
+                       {.tint = addpoint > 0 ? colour : colours::grey});
 
     const double glow = 1.4 + 0.25 * std::min(addpoint, 8) + 0.1 * std::sin(6 * look.atime);
     canvas.sprite(Pic::glow, badge, {.scale = glow, .tint = colour, .blend = Blend::additive});
