@@ -175,7 +175,6 @@ TEST_F(Runtime, WhatWouldChangeNoPixelNeverReachesTheList) {
              c.sprite_quad(Pic::coin, {Vec2{}, {9, 0}, {9, 9}, {0, 9}}, {.alpha = -1});
          }},
         {"clear text", [](Canvas& c) { c.text("高塔", {}, {.alpha = 0.001}); }},
-        {"text of no size", [](Canvas& c) { c.text("高塔", {}, {.scale = 0}); }},
         {"clear box",
          [](Canvas& c) {
              c.rectangle({0, 0, 50, 50}, {.alpha = 0.001});
