@@ -1,5 +1,7 @@
 // How much a frame paints: the summed area of everything handed to the rasteriser, in screens of 720 x 1280. With a
-// software rasteriser that is most of what a frame costs, and where layers pile up it is several screens' worth.
+// software rasteriser that is most of what a frame costs. Painted afresh, the tower alone is four screens' worth of
+// layers; kept, it costs one, and the title paints 2.2 screens a frame and a boss fight 1.8 (the targets leave room
+// for a little more).
 
 #include <benchmark/benchmark.h>
 
@@ -64,11 +66,11 @@ BENCHMARK(boss_frames)->Iterations(1)->Unit(benchmark::kMillisecond);
 const Target title({.what = "What a frame of the title paints, in screens",
                     .benchmark = "title_frames",
                     .counter = "screens",
-                    .at_most = 2.5});
+                    .at_most = 2.4});
 const Target boss({.what = "What a frame of a boss fight paints, in screens",
                    .benchmark = "boss_frames",
                    .counter = "screens",
-                   .at_most = 2.5});
+                   .at_most = 2.1});
 
 }  // namespace
 }  // namespace td
