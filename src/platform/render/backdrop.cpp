@@ -118,8 +118,8 @@ void Backdrop::remember(const DrawList& list, std::vector<SDL_Rect> bounds) {
 // Commands are matched by their place in the list, from the front and, once they part, from the back: a piece of
 // scenery that comes or goes shifts all behind it.
 std::vector<SDL_Rect> Backdrop::changed_areas(const DrawList& list, const std::vector<SDL_Rect>& bounds) const {
-    const std::vector whole{SDL_Rect{0, 0, size_.x, size_.y}};
-    if (list.background != last_.background) return whole;
+    const auto whole = [&] { return std::vector{SDL_Rect{0, 0, size_.x, size_.y}}; };
+    if (list.background != last_.background) return whole();
 
     const std::size_t now = list.backdrop_end;
     const std::size_t before = last_.backdrop_end;
@@ -137,7 +137,7 @@ std::vector<SDL_Rect> Backdrop::changed_areas(const DrawList& list, const std::v
         const auto is_space = [](const DrawList& in, std::size_t k) {
             return std::holds_alternative<DrawList::UseSpace>(in.commands[k]);
         };
-        if ((i < now && is_space(list, i)) || (i < before && is_space(last_, i))) return whole;
+        if ((i < now && is_space(list, i)) || (i < before && is_space(last_, i))) return whole();
         if (i < now - same_behind) areas.push_back(bounds[i]);
         if (i < before - same_behind) areas.push_back(last_bounds_[i]);
     }
