@@ -256,7 +256,9 @@ void tell_the_story(int width, int height) {
     for (int f = 0; f < frames; ++f) {
         const auto [kept, area] = show(tower_frame(f), true);
         EXPECT_LE(worst_difference(*kept, *afresh[f].first), 1) << f;
-        if (f == 3 || f == 8) EXPECT_LT(area, 0.6 * afresh[f].second) << f;
+        if (f == 3 || f == 8) {
+            EXPECT_LT(area, 0.6 * afresh[f].second) << f;
+        }
     }
 }
 
