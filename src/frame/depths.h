@@ -14,6 +14,7 @@ inline constexpr double skyline             = 2400;   ///< The front row; the ot
 
 // The scene of a run.
 inline constexpr double ledges              = 600;    ///< Plus y, so that a ledge covers those below it.
+inline constexpr double scenery             = 100;    ///< The tower and all behind it, which the renderer may keep.
 inline constexpr double back_draw           = 60;     ///< Dims the tower behind the shop, but not the hero.
 inline constexpr double litter              = 30;     ///< Casings and thrown guns.
 inline constexpr double enemy               = 10;

@@ -1,5 +1,7 @@
 #include "runtime/canvas.h"
 
+#include <algorithm>
+
 namespace td {
 namespace {
 
@@ -13,6 +15,9 @@ std::uint32_t size_of(const auto& container) { return static_cast<std::uint32_t>
 DrawList::Paint paint(Colour colour, double alpha) {
     return {colour, static_cast<std::uint8_t>(whole(clamp01(alpha) * 255 + 0.5))};
 }
+
+/// Drawn, it would change no pixel: its opacity rounds to nothing.
+bool invisible(DrawList::Paint paint) { return paint.alpha == 0; }
 
 DrawList::Vertex vertex(const Corner& corner) { return {point(corner.at), paint(corner.colour, corner.alpha)}; }
 
@@ -54,8 +59,9 @@ Canvas::Scope Canvas::clipped(const Box& box) {
 }
 
 void Canvas::sprite(Pic picture, Vec2 at, const SpriteStyle& style) {
-    if (picture == no_picture || style.alpha <= 0) return;
-    add({picture, wrap_frame(picture, style.frame), style.blend, paint(style.tint, style.alpha), point(at),
+    const DrawList::Paint shown = paint(style.tint, style.alpha);
+    if (picture == no_picture || invisible(shown) || style.scale.x * style.scale.y == 0) return;
+    add({picture, wrap_frame(picture, style.frame), style.blend, shown, point(at),
          point({style.scale.x, style.scale.y}), narrow(style.angle)});
 }
 
@@ -79,14 +85,15 @@ void Canvas::sprite_quad(Pic picture, const std::array<Vec2, 4>& corners, const 
 }
 
 void Canvas::patch(Pic picture, const Box& part, const std::array<Vec2, 4>& corners, const SpriteStyle& style) {
-    if (picture == no_picture || style.alpha <= 0) return;
+    if (picture == no_picture || invisible(paint(style.tint, style.alpha))) return;
     list_.commands.emplace_back(
         DrawList::Patch{picture, wrap_frame(picture, style.frame), rect(part), size_of(list_.vertices)});
     for (const Vec2 at : corners) list_.vertices.push_back(vertex({at, style.tint, style.alpha}));
 }
 
 void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {
-    if (text.empty() || style.alpha <= 0) return;
+    // Text of no size stays in the list, which is what tells a test that it is shown; the renderer passes over it.
+    if (text.empty() || invisible(paint(style.colour, style.alpha))) return;
 
     const std::uint32_t first = size_of(list_.characters);
     if (style.wrap > 0) {
@@ -108,8 +115,9 @@ void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {
 }
 
 void Canvas::rectangle(const Box& box, const ShapeStyle& style) {
-    if (style.alpha <= 0) return;
     const Box upright = Box::spanning({box.left, box.top}, {box.right, box.bottom});
+    const bool empty = style.stroke <= 0 && upright.width() * upright.height() == 0;
+    if (invisible(paint(style.colour, style.alpha)) || empty) return;
     const double radius = std::min({style.corner, upright.width() / 2, upright.height() / 2});
     list_.commands.emplace_back(
         DrawList::RoundBox{rect(upright), narrow(radius), narrow(style.stroke), paint(style.colour, style.alpha)});
@@ -124,7 +132,7 @@ void Canvas::line(Vec2 from, Vec2 to, double width, Colour colour, double alpha)
 }
 
 void Canvas::line(const Corner& from, const Corner& to, double width) {
-    if (from.alpha <= 0 && to.alpha <= 0) return;
+    if ((invisible(paint(from.colour, from.alpha)) && invisible(paint(to.colour, to.alpha))) || width == 0) return;
     list_.commands.emplace_back(DrawList::Line{vertex(from), vertex(to), narrow(width)});
 }
 
@@ -132,6 +140,8 @@ void Canvas::fan(std::span<const Corner> corners) { triangles(corners, true); }
 void Canvas::strip(std::span<const Corner> corners) { triangles(corners, false); }
 
 void Canvas::triangles(std::span<const Corner> corners, bool share_first) {
+    const auto unseen = [](const Corner& corner) { return invisible(paint(corner.colour, corner.alpha)); };
+    if (corners.size() < 3 || std::ranges::all_of(corners, unseen)) return;
     const std::uint32_t first = size_of(list_.vertices);
     for (std::size_t i = 2; i < corners.size(); ++i) {
         for (const std::size_t k : {share_first ? 0 : i - 2, i - 1, i}) list_.vertices.push_back(vertex(corners[k]));

@@ -22,17 +22,21 @@ enum class Anchor : std::uint8_t { top, middle, bottom };
 struct DrawList {
     struct Point {
         float x, y;
+        friend bool operator==(Point, Point) = default;
     };
     struct Rect {
         float left, top, right, bottom;
+        friend bool operator==(const Rect&, const Rect&) = default;
     };
     struct Paint {
         Colour colour;
         std::uint8_t alpha;
+        friend bool operator==(Paint, Paint) = default;
     };
     struct Vertex {
         Point at;
         Paint paint;
+        friend bool operator==(const Vertex&, const Vertex&) = default;
     };
 
     /// A picture, scaled and turned about its origin. `frame` is one that the picture has.
@@ -44,6 +48,7 @@ struct DrawList {
         Point at;
         Point scale;
         float angle;
+        friend bool operator==(const Sprite&, const Sprite&) = default;
     };
     /// A part of a picture, stretched onto four corners: `vertices[first]` is the top left, the rest go clockwise.
     struct Patch {
@@ -58,10 +63,12 @@ struct DrawList {
         float radius;
         float stroke;
         Paint paint;
+        friend bool operator==(const RoundBox&, const RoundBox&) = default;
     };
     struct Line {
         Vertex from, to;
         float width;
+        friend bool operator==(const Line&, const Line&) = default;
     };
     /// `count` entries of `vertices`, three to a triangle.
     struct Triangles {
@@ -87,18 +94,23 @@ struct DrawList {
     struct Space {
         Affine to_screen;
         std::optional<Box> clip;  ///< On the design screen.
+        friend bool operator==(const Space&, const Space&) = default;
     };
 
     using Command = std::variant<Sprite, Patch, RoundBox, Line, Triangles, Text, UseSpace>;
 
     Colour background = colours::black;
     std::vector<Command> commands;
+    /// The commands before this one paint the scenery, which lies behind all that moves and changes little from tick
+    /// to tick, so that a renderer may keep it as a picture.
+    std::uint32_t backdrop_end = 0;
     std::vector<Vertex> vertices;
     std::vector<Space> spaces;
     std::string characters;
 
     void clear() {
         commands.clear();
+        backdrop_end = 0;
         vertices.clear();
         spaces.clear();
         characters.clear();

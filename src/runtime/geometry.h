@@ -56,6 +56,7 @@ struct Box {
     }
     /// Edges count as inside.
     constexpr bool contains(Vec2 p) const { return within(p.x, left, right) && within(p.y, top, bottom); }
+    friend constexpr bool operator==(const Box&, const Box&) = default;
 };
 
 /// Maps (x, y) to `origin + x_axis * x + y_axis * y`.
@@ -71,6 +72,7 @@ struct Affine {
 
     constexpr Vec2 operator()(Vec2 p) const { return origin + offset(p); }
     constexpr Vec2 offset(Vec2 v) const { return x_axis * v.x + y_axis * v.y; }
+    friend constexpr bool operator==(const Affine&, const Affine&) = default;
     /// Applies `inner` first, then `outer`.
     friend constexpr Affine operator*(const Affine& outer, const Affine& inner) {
         return {outer(inner.origin), outer.offset(inner.x_axis), outer.offset(inner.y_axis)};

@@ -134,7 +134,10 @@ void World::draw() {
 
     Canvas canvas(draw_list_, view.to_screen());
     for (const DrawTurn& turn : draw_order_) {
-        if (by_age_[turn.age]->present()) by_age_[turn.age]->draw(canvas);
+        Instance& instance = *by_age_[turn.age];
+        if (instance.present()) instance.draw(canvas);
+        if (instance.depth >= scenery_depth)
+            draw_list_.backdrop_end = static_cast<std::uint32_t>(draw_list_.commands.size());
     }
     const auto overlay = canvas.on_screen();
     for (const DrawTurn& turn : draw_order_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -63,6 +64,8 @@ public:
     Input input;
     View view;
     Colour background = colours::black;
+    /// Instances this deep or deeper are scenery: the draw list tells where their drawing ends.
+    double scenery_depth = std::numeric_limits<double>::infinity();
 
     void tick(const Input& next_input);
     const DrawList& draw_list() const { return draw_list_; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "assets/pictures.h"
 #include "platform/disk_files.h"
 #include "platform/render/offscreen_display.h"
@@ -188,6 +190,102 @@ TEST_F(Rendering, TextSurvivesTheGlyphAtlasFillingUpInMidFrame) {
         label(canvas);
     });
     EXPECT_NEAR(crowded.red_area(), 2 * alone, 1);
+}
+
+TEST_F(Rendering, TheBlendedAreaCountsEveryLayerWithinTheClip) {
+    DrawList list;
+    {
+        Canvas canvas(list, {});
+        canvas.rectangle({0, 0, 200, 100});
+        canvas.rectangle({100, 0, 300, 100}, {.alpha = 0.5});
+        const auto clip = canvas.clipped({0, 0, 720, 48});
+        canvas.rectangle({0, 0, 720, 1280});
+    }
+    display.renderer().draw(list);
+    EXPECT_NEAR(display.renderer().take_blended_area(), (200 * 100 * 2 + 720 * 48) * scale * scale, 1);
+    EXPECT_EQ(display.renderer().take_blended_area(), 0);
+}
+
+/// A tower of translucent layers with a coin, a label and a sprite in front of it, as frame `f` of a short story.
+DrawList tower_frame(int f) {
+    DrawList list;
+    const Vec2 view = f >= 5 ? Vec2{-10, 4} : Vec2{};
+    {
+        Canvas canvas(list, Affine{view});
+        for (int floor = 0; floor < 6; ++floor) {
+            const double top = floor * 220.0;
+            canvas.rectangle({-12, top, 732, top + 200}, {.colour = Colour::from_hsv(40.0 * floor, 120, 160)});
+            canvas.rectangle({-12, top + 20, 732, top + 240}, {.colour = colours::ink, .alpha = 0.4});
+            canvas.sprite_part(Pic::arena_sky, {0, 0, 300, 150}, {100.0 + 50 * floor, top}, {.alpha = 0.6});
+        }
+        if (f != 4) canvas.sprite(Pic::coin, {300 + (f >= 2 ? 3.0 : 0.0), 500}, {.scale = 2, .angle = 20});
+        if (f == 9) canvas.text("高塔", {200, 900}, {.scale = 2});
+        list.backdrop_end = static_cast<std::uint32_t>(list.commands.size());
+        canvas.sprite(Pic::bullet, {360, 640}, {.scale = 3});
+        canvas.text("对决", {200, 1000}, {.scale = 2});
+    }
+    list.background = f >= 6 ? colours::near_black : colours::blue;
+    return list;
+}
+
+/// By how many levels the two pictures differ in the channel of some pixel where they differ most. A picture drawn
+/// from a texture with smoothing can differ by one level, as the rasteriser's sums round one way or the other.
+int worst_difference(const SDL_Surface& a, const SDL_Surface& b) {
+    const auto bytes = [](const SDL_Surface& picture) {
+        return std::span(static_cast<const std::uint8_t*>(picture.pixels), std::size_t(picture.pitch) * picture.h);
+    };
+    int worst = 0;
+    for (std::size_t i = 0; i < bytes(a).size(); ++i) worst = std::max(worst, std::abs(bytes(a)[i] - bytes(b)[i]));
+    return worst;
+}
+
+/// Shows the frames of the story painted afresh, then again with the scenery kept, in a window of the given size.
+void tell_the_story(int width, int height) {
+    OffscreenDisplay display(width, height, asset_folder());
+    const auto show = [&](DrawList list, bool keeping) {
+        if (!keeping) list.backdrop_end = 0;
+        display.renderer().draw(list);
+        return std::pair{display.capture(), display.renderer().take_blended_area()};
+    };
+    constexpr int frames = 10;
+    std::vector<std::pair<Owned<SDL_Surface>, double>> afresh;
+    for (int f = 0; f < frames; ++f) afresh.push_back(show(tower_frame(f), false));
+
+    // 1, 3, 7 and 8 repeat the frame before; 2 moves the coin, 4 takes it away, 5 moves the view, 6 changes the
+    // background and 9 adds a label to the scenery.
+    for (int f = 0; f < frames; ++f) {
+        const auto [kept, area] = show(tower_frame(f), true);
+        EXPECT_LE(worst_difference(*kept, *afresh[f].first), 1) << f;
+        if (f == 3 || f == 8) {
+            EXPECT_LT(area, 0.6 * afresh[f].second) << f;
+        }
+    }
+}
+
+TEST(Scenery, KeptLooksAsWhenPaintedAfreshAndCostsLess) {
+    tell_the_story(540, 960);
+    tell_the_story(500, 960);  // With bars above and below.
+}
+
+TEST(Scenery, ChangesJoinWhereTheyOverlap) {
+    using Areas = std::vector<SDL_Rect>;
+    struct Case {
+        const char* name;
+        Areas areas;
+        Areas joined;
+    };
+    const Case cases[] = {
+        {"apart", {{0, 0, 10, 10}, {20, 0, 10, 10}}, {{0, 0, 10, 10}, {20, 0, 10, 10}}},
+        {"overlapping", {{0, 0, 10, 10}, {5, 5, 10, 10}}, {{0, 0, 15, 15}}},
+        {"a chain", {{0, 0, 10, 10}, {40, 0, 10, 10}, {8, 0, 35, 5}}, {{0, 0, 50, 10}}},
+        {"empty ones drop", {{0, 0, 0, 10}, {3, 3, 4, 4}}, {{3, 3, 4, 4}}},
+        {"too many", {{0, 0, 1, 1}, {10, 0, 1, 1}, {20, 5, 1, 1}}, {{0, 0, 21, 6}}},
+    };
+    for (const auto& [name, areas, joined] : cases) {
+        const Areas found = merged(areas, 2);
+        ASSERT_EQ(found.size(), joined.size()) << name;
+        for (std::size_t i = 0; i < found.size(); ++i) EXPECT_TRUE(SDL_RectEquals(&found[i], &joined[i])) << name;
+    }
 }
 
 TEST_F(Rendering, APictureIsDrawnFromTheSmallestCopyThatIsLargeEnough) {

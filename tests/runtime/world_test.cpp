@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/pictures.h"
 #include "harness/fake_devices.h"
 #include "runtime/canvas.h"
 #include "runtime/fields.h"
@@ -150,6 +151,90 @@ TEST_F(Runtime, OpacityIsClampedWhenDrawing) {
     canvas.circle({}, 5, {.alpha = 1.5});
     canvas.circle({}, 5, {.alpha = -0.5});
     EXPECT_EQ(std::get<DrawList::RoundBox>(list.commands.back()).paint.alpha, 255);
+}
+
+constexpr Corner faint{{0, 0}, colours::white, 0.001};  ///< Rounds to clear.
+
+TEST_F(Runtime, WhatWouldChangeNoPixelNeverReachesTheList) {
+    struct Case {
+        const char* name;
+        void (*draw)(Canvas&);
+    };
+    const Case unseen[] = {
+        {"sprite that rounds to clear", [](Canvas& c) { c.sprite(Pic::coin, {}, {.alpha = 0.001}); }},
+        {"sprite squashed flat",
+         [](Canvas& c) {
+             c.sprite(Pic::coin, {}, {.scale = {1, 0}});
+         }},
+        {"part beside its picture",
+         [](Canvas& c) {
+             c.sprite_part(Pic::coin, {-20, 0, -10, 5}, {});
+         }},
+        {"clear stretched picture",
+         [](Canvas& c) {
+             c.sprite_quad(Pic::coin, {Vec2{}, {9, 0}, {9, 9}, {0, 9}}, {.alpha = -1});
+         }},
+        {"clear text", [](Canvas& c) { c.text("高塔", {}, {.alpha = 0.001}); }},
+        {"clear box",
+         [](Canvas& c) {
+             c.rectangle({0, 0, 50, 50}, {.alpha = 0.001});
+         }},
+        {"box without area",
+         [](Canvas& c) {
+             c.rectangle({0, 0, 50, 0});
+         }},
+        {"clear line",
+         [](Canvas& c) {
+             c.line(Vec2{}, {50, 50}, 3, colours::white, 0.001);
+         }},
+        {"line of no width",
+         [](Canvas& c) {
+             c.line(Vec2{}, {50, 50}, 0);
+         }},
+        {"clear fan",
+         [](Canvas& c) {
+             c.fan(std::array{faint, faint, faint, faint});
+         }},
+        {"strip of two corners",
+         [](Canvas& c) {
+             c.strip(std::array{Corner{}, Corner{{5, 5}}});
+         }},
+    };
+    for (const auto& [name, draw] : unseen) {
+        DrawList list;
+        Canvas canvas(list, {});
+        draw(canvas);
+        EXPECT_EQ(list.commands.size(), 1U) << name;  // Only the room's space.
+        EXPECT_TRUE(list.characters.empty() && list.vertices.empty()) << name;
+    }
+
+    // The faintest that shows, and a frame around nothing, still do.
+    DrawList list;
+    Canvas canvas(list, {});
+    canvas.sprite(Pic::coin, {}, {.alpha = 0.003});
+    canvas.rectangle({0, 0, 50, 0}, {.stroke = 2});
+    canvas.strip(std::array{faint, faint, Corner{{5, 5}, colours::white, 0.003}});
+    EXPECT_EQ(list.commands.size(), 4U);
+}
+
+TEST_F(Runtime, TheListMarksWhereTheSceneryEnds) {
+    for (const double depth : {300, 200, 100, 0}) cat(' ').depth = depth;
+    struct Painter final : Instance {
+        void draw(Canvas& canvas) override { canvas.rectangle({0, 0, 10, 10}); }
+    };
+    for (const double depth : {250, 50}) create<Painter>({}).depth = depth;
+
+    tick();
+    EXPECT_EQ(sandbox.draw_list().backdrop_end, 0U) << "no scenery unless asked";
+    sandbox.scenery_depth = 100;
+    tick();
+    // The room's space and the painter at 250; the one at 50 comes after.
+    const auto& commands = sandbox.draw_list().commands;
+    EXPECT_EQ(sandbox.draw_list().backdrop_end, 2U);
+    const auto boxes_after = std::ranges::count_if(commands.begin() + 2, commands.end(), [](const auto& command) {
+        return std::holds_alternative<DrawList::RoundBox>(command);
+    });
+    EXPECT_EQ(boxes_after, 1);
 }
 
 TEST_F(Runtime, TextSurvivesBadBytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl.h"
@@ -40,11 +41,17 @@ public:
     /// Starts an untextured shape. Its triangles number its vertices from 0.
     void begin_shape();
     void vertex(Vec2 at, Paint paint, Vec2 texel = {});
-    void triangle(int a, int b, int c) { indices_.insert(indices_.end(), {first_ + a, first_ + b, first_ + c}); }
+    void triangle(int a, int b, int c);
     void quad(int a, int b, int c, int d) { triangle(a, b, c), triangle(a, c, d); }
 
     /// Must come before any change to the clipping, or to a texture that is in use.
     void flush();
+
+    /// Where the triangles that follow will show, for counting their area.
+    void clip_to(const SDL_Rect& clip) { clip_ = clip; }
+    /// The summed area of the triangles handed to SDL since the last call, within the clip, in pixels: what the
+    /// rasteriser blended.
+    double take_blended_area() { return std::exchange(blended_area_, 0.0); }
 
 private:
     void begin(SDL_Texture* texture, Blend blend);
@@ -55,6 +62,8 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int first_ = 0;
+    SDL_Rect clip_{};
+    double blended_area_ = 0;
 };
 
 }  // namespace td

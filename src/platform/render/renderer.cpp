@@ -18,6 +18,17 @@ Region part_of(const Region& whole, const PictureInfo& picture, const Box& part)
     return {whole.texture, Box::spanning(to_texture({part.left, part.top}), to_texture({part.right, part.bottom}))};
 }
 
+Quad corners_of(const DrawList& list, const DrawList::Patch& patch, const Affine& to_pixels) {
+    Quad corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = to_pixels(widen(list.vertices[patch.first + i].at));
+    return corners;
+}
+
+/// How many times as large as its part of the picture a patch is shown.
+double magnification(const Box& part, const Quad& corners) {
+    return magnification(Affine::onto({part.width(), part.height()}, corners[0], corners[1], corners[3]));
+}
+
 SDL_Rect pixels_of(const Box& box, const Affine& screen_to_pixels) {
     const auto nearest = [&](double x, double y) {
         const Vec2 at = screen_to_pixels({std::clamp(x, 0.0, screen_width), std::clamp(y, 0.0, screen_height)});
@@ -38,37 +49,177 @@ Box letterbox(int width, int height) {
 }
 
 Renderer::Renderer(SDL_Renderer* sdl, Typefaces& typefaces, const std::filesystem::path& asset_folder)
-    : sdl_(sdl), batch_(sdl), pictures_(sdl, asset_folder / "atlas"), text_(sdl, batch_, pictures_, typefaces) {}
+    : sdl_(sdl),
+      batch_(sdl),
+      pictures_(sdl, asset_folder / "atlas"),
+      text_(sdl, batch_, pictures_, typefaces),
+      backdrop_(sdl) {}
 
 void Renderer::draw(const DrawList& list) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(sdl_, &width, &height);
-    const Box area = letterbox(width, height);
-    screen_to_pixels_ = Affine::onto({screen_width, screen_height}, {area.left, area.top}, {area.right, area.top},
+    SDL_GetRendererOutputSize(sdl_, &output_.x, &output_.y);
+    const Box area = letterbox(output_.x, output_.y);
+    screen_to_output_ = Affine::onto({screen_width, screen_height}, {area.left, area.top}, {area.right, area.top},
                                      {area.left, area.bottom});
+    screen_to_pixels_ = screen_to_output_;
     pictures_.begin_frame();
 
-    const bool has_bars = area.width() < width || area.height() < height;
-    const Colour clear = has_bars ? colours::black : list.background;
-    SDL_SetRenderDrawColor(sdl_, clear.red, clear.green, clear.blue, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(sdl_);
-    clip_ = pixels_of(screen_box, screen_to_pixels_);
-    SDL_RenderSetClipRect(sdl_, &clip_);
-    if (has_bars) {
-        SDL_SetRenderDrawColor(sdl_, list.background.red, list.background.green, list.background.blue,
-                               SDL_ALPHA_OPAQUE);
-        SDL_RenderFillRect(sdl_, &clip_);
+    const auto bounds = scenery_bounds(list);
+    const auto repaint = bounds ? backdrop_.changes(list, *bounds, output_) : std::nullopt;
+    if (!bounds) backdrop_.forget();
+    if (!repaint) {
+        clear(list);
+        return draw_on_top(list);
     }
-    draw_on_top(list);
+    SDL_SetRenderTarget(sdl_, backdrop_.texture());
+    for (const SDL_Rect& changed : *repaint) paint_scenery(list, *bounds, changed);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    show_kept_scenery(list);
 }
 
-void Renderer::draw_on_top(const DrawList& list) {
-    for (const DrawList::Command& command : list.commands) {
+void Renderer::draw_on_top(const DrawList& list) { draw_commands(list, 0, list.commands.size()); }
+
+SDL_Rect Renderer::on_target(const SDL_Rect& rect) const {
+    return flipped_ ? SDL_Rect{rect.x, output_.y - rect.y - rect.h, rect.w, rect.h} : rect;
+}
+
+void Renderer::clear(const DrawList& list) {
+    const SDL_Rect whole{0, 0, output_.x, output_.y};
+    const SDL_Rect screen = pixels_of(screen_box, screen_to_output_);
+    const bool has_bars = !SDL_RectEquals(&screen, &whole);
+    const Colour clear = has_bars ? colours::black : list.background;
+    SDL_SetRenderDrawColor(sdl_, clear.red, clear.green, clear.blue, SDL_ALPHA_OPAQUE);
+    if (limit_) {
+        // Clearing takes no notice of the clip.
+        const SDL_Rect area = on_target(*limit_);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_RenderSetClipRect(sdl_, &area);
+        SDL_RenderFillRect(sdl_, &area);
+    } else {
+        SDL_RenderClear(sdl_);
+    }
+    clip_ = {};
+    clip_to(screen_box);
+    if (has_bars && !SDL_RectEmpty(&clip_)) {
+        const SDL_Rect shown = on_target(clip_);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, list.background.red, list.background.green, list.background.blue,
+                               SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(sdl_, &shown);
+    }
+}
+
+void Renderer::draw_commands(const DrawList& list, std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) {
+        const DrawList::Command& command = list.commands[i];
         // SDL takes an empty clip for none at all.
         if (SDL_RectEmpty(&clip_) && !std::holds_alternative<DrawList::UseSpace>(command)) continue;
         std::visit([&](const auto& what) { add(list, what); }, command);
     }
     batch_.flush();
+}
+
+// Only those commands are painted again that reach into the area, and they are clipped to it.
+//
+// SDL turns a texture that it draws on upside down, and the rasteriser's rules for pixels that an edge just touches
+// would then choose differently. So the scenery is painted upside down, to meet the rasteriser exactly as the output
+// would, and turned back as it is shown.
+void Renderer::paint_scenery(const DrawList& list, const std::vector<SDL_Rect>& bounds, const SDL_Rect& area) {
+    limit_ = area;
+    flipped_ = true;
+    screen_to_pixels_ = Affine{{0, double(output_.y)}, {1, 0}, {0, -1}} * screen_to_output_;
+    clear(list);
+    for (std::size_t i = 0; i < list.backdrop_end; ++i) {
+        const DrawList::Command& command = list.commands[i];
+        const bool is_space = std::holds_alternative<DrawList::UseSpace>(command);
+        if (!is_space && (SDL_RectEmpty(&clip_) || SDL_HasIntersection(&bounds[i], &area) == SDL_FALSE)) continue;
+        std::visit([&](const auto& what) { add(list, what); }, command);
+    }
+    batch_.flush();
+    screen_to_pixels_ = screen_to_output_;
+    flipped_ = false;
+    limit_.reset();
+}
+
+void Renderer::show_kept_scenery(const DrawList& list) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderCopyEx(sdl_, backdrop_.texture(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+    kept_scenery_shown_ += static_cast<double>(output_.x) * output_.y;
+    clip_ = {};
+    std::size_t space = 0;
+    for (std::size_t i = 0; i < list.backdrop_end; ++i) {
+        if (std::holds_alternative<DrawList::UseSpace>(list.commands[i])) space = i;
+    }
+    draw_commands(list, space, space + 1);
+    draw_commands(list, list.backdrop_end, list.commands.size());
+}
+
+std::optional<std::vector<SDL_Rect>> Renderer::scenery_bounds(const DrawList& list) {
+    if (list.backdrop_end == 0) return std::nullopt;
+    std::vector<SDL_Rect> bounds;
+    Affine to_pixels;
+    SDL_Rect clip{};
+    for (std::size_t i = 0; i < list.backdrop_end; ++i) {
+        const DrawList::Command& command = list.commands[i];
+        if (const auto* use = std::get_if<DrawList::UseSpace>(&command)) {
+            const DrawList::Space& space = list.spaces[use->index];
+            to_pixels = screen_to_output_ * space.to_screen;
+            clip = pixels_of(space.clip.value_or(screen_box), screen_to_output_);
+            bounds.push_back({});
+            continue;
+        }
+        // Text is laid out only as it is painted, and its letters sit on whole pixels of the output the right way up.
+        if (std::holds_alternative<DrawList::Text>(command)) return std::nullopt;
+        SDL_Rect shown{};
+        const SDL_Rect reach = bounds_of(list, command, to_pixels);
+        if (!SDL_IntersectRect(&reach, &clip, &shown)) shown = {};
+        bounds.push_back(shown);
+    }
+    return bounds;
+}
+
+SDL_Rect Renderer::bounds_of(const DrawList& list, const DrawList::Command& command, const Affine& to_pixels) {
+    // Smoothed edges reach a pixel past a shape, and the rest is for rounding.
+    constexpr double fringe = 2;
+    Box reach{1e9, 1e9, -1e9, -1e9};
+    const auto take = [&](Vec2 at, double margin = 0) {
+        reach = {std::min(reach.left, at.x - margin), std::min(reach.top, at.y - margin),
+                 std::max(reach.right, at.x + margin), std::max(reach.bottom, at.y + margin)};
+    };
+    const auto take_vertices = [&](std::uint32_t first, std::uint32_t count) {
+        for (const DrawList::Vertex& v : std::span(list.vertices).subspan(first, count)) take(to_pixels(widen(v.at)));
+    };
+    const auto visitor = [&](const auto& what) {
+        using Kind = std::decay_t<decltype(what)>;
+        if constexpr (std::is_same_v<Kind, DrawList::Sprite>) {
+            if (what.picture == no_picture) return;
+            const PictureInfo& picture = info(what.picture);
+            const Affine place = to_pixels * placement(what.at, what.scale, what.angle);
+            const Box box =
+                Box::spanning(Vec2{} - picture.origin, Vec2{picture.width, picture.height} - picture.origin);
+            for (const Vec2 corner : corners_of(box, place)) take(corner);
+            // Its page is in use, though the sprite may not be painted again.
+            pictures_.find(what.picture, what.frame, magnification(place));
+        } else if constexpr (std::is_same_v<Kind, DrawList::Patch>) {
+            const Quad corners = corners_of(list, what, to_pixels);
+            for (const Vec2 corner : corners) take(corner);
+            pictures_.find(what.picture, what.frame, magnification(widen(what.part), corners));
+        } else if constexpr (std::is_same_v<Kind, DrawList::RoundBox>) {
+            const Box rect = widen(what.rect).grown(std::max(what.stroke, 0.0F) / 2);
+            for (const Vec2 corner : corners_of(rect, to_pixels)) take(corner);
+        } else if constexpr (std::is_same_v<Kind, DrawList::Line>) {
+            const double half = std::abs(what.width) * magnification(to_pixels) / 2;
+            take(to_pixels(widen(what.from.at)), half);
+            take(to_pixels(widen(what.to.at)), half);
+        } else if constexpr (std::is_same_v<Kind, DrawList::Triangles>) {
+            take_vertices(what.first, what.count);
+        }
+    };
+    std::visit(visitor, command);
+    if (!(reach.left <= reach.right)) return {};
+    const Box grown = reach.grown(fringe);
+    const auto clamped = [](double v) { return static_cast<int>(std::clamp(v, -1e6, 1e6)); };
+    const int left = clamped(std::floor(grown.left)), top = clamped(std::floor(grown.top));
+    return {left, top, clamped(std::ceil(grown.right)) - left, clamped(std::ceil(grown.bottom)) - top};
 }
 
 void Renderer::add(const DrawList&, const DrawList::Sprite& sprite) {
@@ -81,12 +232,11 @@ void Renderer::add(const DrawList&, const DrawList::Sprite& sprite) {
 }
 
 void Renderer::add(const DrawList& list, const DrawList::Patch& patch) {
-    Quad corners;
-    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = to_pixels_(widen(list.vertices[patch.first + i].at));
+    const Quad corners = corners_of(list, patch, to_pixels_);
     const Box part = widen(patch.part);
-    const double scale = magnification(Affine::onto({part.width(), part.height()}, corners[0], corners[1], corners[3]));
-    batch_.picture(part_of(pictures_.find(patch.picture, patch.frame, scale), info(patch.picture), part), corners,
-                   list.vertices[patch.first].paint);
+    batch_.picture(
+        part_of(pictures_.find(patch.picture, patch.frame, magnification(part, corners)), info(patch.picture), part),
+        corners, list.vertices[patch.first].paint);
 }
 
 void Renderer::add(const DrawList&, const DrawList::RoundBox& box) { add_round_box(batch_, box, to_pixels_); }
@@ -112,11 +262,14 @@ void Renderer::add(const DrawList& list, const DrawList::UseSpace& use) {
 }
 
 void Renderer::clip_to(const Box& on_screen) {
-    const SDL_Rect clip = pixels_of(on_screen, screen_to_pixels_);
+    SDL_Rect clip = pixels_of(on_screen, screen_to_output_);
+    if (limit_ && !SDL_IntersectRect(&clip, &*limit_, &clip)) clip = {};
     if (SDL_RectEquals(&clip, &clip_)) return;
     batch_.flush();
     clip_ = clip;
-    SDL_RenderSetClipRect(sdl_, &clip_);
+    const SDL_Rect shown = on_target(clip_);
+    batch_.clip_to(shown);
+    SDL_RenderSetClipRect(sdl_, &shown);
 }
 
 }  // namespace td

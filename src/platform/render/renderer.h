@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/backdrop.h"
 #include "platform/render/text_painter.h"
 
 namespace td {
@@ -18,8 +19,19 @@ public:
     void draw_on_top(const DrawList& list);
 
     PictureAtlas& pictures() { return pictures_; }
+    /// What the lists drawn since the last call covered, summed over every layer, in pixels.
+    double take_blended_area() { return batch_.take_blended_area() + std::exchange(kept_scenery_shown_, 0.0); }
 
 private:
+    void clear(const DrawList& list);
+    void draw_commands(const DrawList& list, std::size_t first, std::size_t end);
+    /// In pixels of the output, by command; none if the scenery can't be kept.
+    std::optional<std::vector<SDL_Rect>> scenery_bounds(const DrawList& list);
+    SDL_Rect on_target(const SDL_Rect& rect) const;
+    SDL_Rect bounds_of(const DrawList& list, const DrawList::Command& command, const Affine& to_pixels);
+    void paint_scenery(const DrawList& list, const std::vector<SDL_Rect>& bounds, const SDL_Rect& area);
+    void show_kept_scenery(const DrawList& list);
+
     void add(const DrawList& list, const DrawList::Sprite& sprite);
     void add(const DrawList& list, const DrawList::Patch& patch);
     void add(const DrawList& list, const DrawList::RoundBox& box);
@@ -33,9 +45,15 @@ private:
     Batch batch_;
     PictureAtlas pictures_;
     TextPainter text_;
-    Affine screen_to_pixels_;
+    Backdrop backdrop_;
+    SDL_Point output_{};
+    Affine screen_to_output_;
+    Affine screen_to_pixels_;  ///< Upside down while the scenery is painted.
+    bool flipped_ = false;
     Affine to_pixels_;  ///< From the space in use.
     SDL_Rect clip_{};
+    double kept_scenery_shown_ = 0;  ///< The pixels of the kept scenery shown since the blended area was last taken.
+    std::optional<SDL_Rect> limit_;  ///< Where the scenery is being painted again, if it is.
 };
 
 }  // namespace td
