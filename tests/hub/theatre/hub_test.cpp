@@ -274,6 +274,12 @@ TEST_F(Theatre, OfflineTheBannerLeavesTheCounterAndWhatCanBeTappedNearTheTopClea
     ASSERT_FALSE(online().netisok);
     for (const ViewStop stop : {vt_stage, vt_board, vt_heroes}) {
         go_to(stop);
+        // The banner blinks, and at its faintest it draws nothing: wait for it to show.
+        const auto shows_banner = [] {
+            const auto texts = lettering_in(world().draw_list());
+            return std::ranges::find(texts, "离线游玩中\n部分功能受限", &Lettering::text) != texts.end();
+        };
+        for (int wait = 0; wait < 70 && !shows_banner(); ++wait) tick();
         const auto texts = lettering_in(world().draw_list());
         const auto banner = std::ranges::find(texts, "离线游玩中\n部分功能受限", &Lettering::text);
         ASSERT_NE(banner, texts.end());
