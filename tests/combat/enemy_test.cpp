@@ -309,7 +309,9 @@ TEST_F(Enemy, ARunSavedBeforeTheSkillTimersHadTheirNamesStillLoadsMidRage) {
         EXPECT_EQ(again["crazy_gunsp2"], raging_rate);
         EXPECT_EQ(again["ny"], stand);
         EXPECT_NE(skill(chaos ? 0 : 5), Value(0.0));
-        if (chaos) EXPECT_NE(raging_rate, Value(0.0));
+        if (chaos) {
+            EXPECT_NE(raging_rate, Value(0.0));
+        }
     }
 }
 

@@ -115,7 +115,7 @@ void o_jj::shape_elemental_shot(o_bu& bullet) {
     if (holds(elem_wind)) {
         make_ray(bullet, 30, 5);
         imbue(elem_wind, pbu_poison);
-        bullet.atkadd += 1 + mastery(elem_wind) / 5;
+        if (exists<player>()) bullet.atkadd += 1 + mastery(elem_wind) / 5;
         if (holds(elem_water) || holds(elem_fire)) bullet.line_width = holds(elem_earth) ? 15 : 7;
         c_ef_circle(position(), 0.5, tint);
         set_scale(0.2);

@@ -91,9 +91,15 @@ TEST_F(Theatre, EveryStageStacksThreeAlternatingFlightsAndOnlyTheLowerTwoCarryPl
             const StageLedge& ledge = *ledges[i];
             EXPECT_EQ(ledge.y, height);
             height -= 20 * ledge.fl;
-            if (i > 0) EXPECT_NE(ledge.dir, ledges[i - 1]->dir);
-            if (i == 2) EXPECT_EQ(ledge.fl, 23);
-            if (i < 2) EXPECT_TRUE(within(ledge.fl, 9, 11));
+            if (i > 0) {
+                EXPECT_NE(ledge.dir, ledges[i - 1]->dir);
+            }
+            if (i == 2) {
+                EXPECT_EQ(ledge.fl, 23);
+            }
+            if (i < 2) {
+                EXPECT_TRUE(within(ledge.fl, 9, 11));
+            }
             if (ledge.fl == 9) ornaments_of_short_flights.insert(ledge.part);
 
             EXPECT_TRUE(within(ledge.part_x, 30, 130));
