@@ -190,13 +190,40 @@ TEST_F(Rendering, TextSurvivesTheGlyphAtlasFillingUpInMidFrame) {
     EXPECT_NEAR(crowded.red_area(), 2 * alone, 1);
 }
 
-TEST_F(Rendering, APictureIsDrawnFromTheSmallestCopyThatIsLargeEnough) {
-    for (const auto& [shown, copy] : {std::pair{0.2, 0.25}, {0.25, 0.25}, {0.26, 0.5}, {1.5, 2.0}, {50.0, 2.0}}) {
-        const Region region = display.renderer().pictures().find(Pic::spr_ui_btn, 0, shown);
-        int page_width = 0;
-        SDL_QueryTexture(region.texture, nullptr, nullptr, &page_width, nullptr);
-        EXPECT_NEAR(region.box.width() * page_width, info(Pic::spr_ui_btn).width * copy, 0.01) << shown;
+/// The scale of the copy of a button that the renderer would draw at `shown` times its size.
+double copy_drawn(PictureAtlas& atlas, double shown) {
+    const Region region = atlas.find(Pic::spr_ui_btn, 0, shown);
+    int page_width = 0;
+    SDL_QueryTexture(region.texture, nullptr, nullptr, &page_width, nullptr);
+    return region.box.width() * page_width / info(Pic::spr_ui_btn).width;
+}
+
+TEST(PictureCopies, APictureIsDrawnFromTheSmallestCopyThatIsLargeEnoughGiveOrTakeAnEighth) {
+    for (const auto& [shown, copy] :
+         {std::pair{0.2, 0.25}, {0.25, 0.25}, {0.27, 0.25}, {0.3, 0.5}, {1.5, 2.0}, {50.0, 2.0}}) {
+        OffscreenDisplay display(540, 960, asset_folder());
+        EXPECT_NEAR(copy_drawn(display.renderer().pictures(), shown), copy, 0.01) << shown;
     }
+}
+
+TEST(PictureCopies, AZoomKeepsTheCopyItHasUntilItLooksSoftOrShimmers) {
+    OffscreenDisplay display(540, 960, asset_folder());
+    PictureAtlas& atlas = display.renderer().pictures();
+    for (const auto& [shown, copy] : {std::pair{1.0, 1.0}, {0.5, 1.0}, {0.4, 0.5}, {0.65, 0.5}, {0.75, 1.0}}) {
+        EXPECT_NEAR(copy_drawn(atlas, shown), copy, 0.01) << shown;
+    }
+}
+
+TEST_F(Rendering, APictureOutOfSightLoadsNoPage) {
+    const auto pages_loaded = [&] { return display.renderer().pictures().pages_loaded(); };
+    shoot([](Canvas& canvas) {
+        canvas.sprite(Pic::spr_ui_btn, {-400, 640});
+        const auto clip = canvas.clipped({0, 0, 100, 100});
+        canvas.sprite(Pic::spr_ui_btn, {360, 640});
+    });
+    EXPECT_EQ(pages_loaded(), 0);
+    shoot([](Canvas& canvas) { canvas.sprite(Pic::spr_ui_btn, {360, 640}); });
+    EXPECT_EQ(pages_loaded(), 1);
 }
 
 TEST_F(Rendering, EveryPictureCanBeShownInTurnWithinTheMemoryBudget) {

@@ -55,14 +55,35 @@ void PictureAtlas::read_index(const std::filesystem::path& folder) {
 }
 
 Region PictureAtlas::find(Pic picture, int frame, double scale) {
-    constexpr double rounding = 1.001;
     const Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
-    const Copy& copy = *std::find_if(copies.begin(), copies.end() - 1,
-                                     [&](const Copy& candidate) { return candidate.scale * rounding >= scale; });
+    const Copy& copy = loaded_copy_near(copies, scale).value_or(sharp_enough(copies, scale));
     Page& page = pages_[copy.page];
     page.last_seen = frame_number_;
-    if (!page.texture) load(page);
+    if (!page.texture) {
+        fprintf(stderr, "LOAD frame %ld page %zu %dx%d for %s.%d@%g (asked %g)\n", frame_number_, copy.page, page.width,
+                page.height, std::string(all_pictures()[static_cast<std::size_t>(picture)].name).c_str(), frame,
+                copy.scale, scale);
+        load(page);
+    }
     return {page.texture.get(), copy.box};
+}
+
+// Drawn an eighth larger than it was baked, a copy looks no softer: a step to the next copy would take four times the
+// memory.
+const PictureAtlas::Copy& PictureAtlas::sharp_enough(const Copies& copies, double scale) {
+    constexpr double stretch = 1.12;
+    return *std::find_if(copies.begin(), copies.end() - 1,
+                         [&](const Copy& candidate) { return candidate.scale * stretch >= scale; });
+}
+
+// A picture that grows or shrinks as it is drawn, as in a zoom, keeps the copy it has for a while: loading another
+// takes longer than a frame, and two copies of one picture are one too many.
+std::optional<PictureAtlas::Copy> PictureAtlas::loaded_copy_near(const Copies& copies, double scale) const {
+    constexpr double softer = 1.4, finer = 2.2;
+    for (const Copy& copy : copies) {
+        if (pages_[copy.page].texture && copy.scale * softer >= scale && copy.scale <= finer * scale) return copy;
+    }
+    return std::nullopt;
 }
 
 void PictureAtlas::load(Page& page) {
@@ -73,6 +94,7 @@ void PictureAtlas::load(Page& page) {
         SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h), failure);
     SDL_UpdateTexture(page.texture.get(), nullptr, pixels->pixels, pixels->pitch);
     SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
+    ++pages_loaded_;
 }
 
 void PictureAtlas::make_room(std::size_t bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/render/batch.h"
 
@@ -14,13 +15,15 @@ public:
     /// Reads only the index. Throws if a picture or a page is missing.
     PictureAtlas(SDL_Renderer* renderer, const std::filesystem::path& folder);
 
-    /// The smallest copy that is no smaller than `scale` times the design size, or else the largest there is.
+    /// A copy loaded already that is near `scale` times the design size, or else the smallest that is no smaller than
+    /// that, give or take an eighth, or else the largest there is.
     Region find(Pic picture, int frame, double scale);
     /// Pages found before this may be unloaded from now on.
     void begin_frame() { ++frame_number_; }
 
     std::size_t loaded_bytes() const;
-    static constexpr std::size_t budget_bytes = 48 << 20;  ///< Exceeded only when a single frame shows more.
+    long pages_loaded() const { return pages_loaded_; }    ///< So far, counting each time a page comes back.
+    static constexpr std::size_t budget_bytes = 24 << 20;  ///< Exceeded only when a single frame shows more.
 
 private:
     struct Page {
@@ -40,6 +43,8 @@ private:
     using Copies = std::vector<Copy>;  ///< Smallest first.
 
     void read_index(const std::filesystem::path& folder);
+    static const Copy& sharp_enough(const Copies& copies, double scale);
+    std::optional<Copy> loaded_copy_near(const Copies& copies, double scale) const;
     void load(Page& page);
     void make_room(std::size_t bytes);
 
@@ -47,6 +52,7 @@ private:
     std::vector<Page> pages_;
     std::vector<std::vector<Copies>> pictures_;  ///< By picture, then by frame.
     long frame_number_ = 0;
+    long pages_loaded_ = 0;
 };
 
 }  // namespace td

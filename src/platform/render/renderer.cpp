@@ -28,6 +28,14 @@ SDL_Rect pixels_of(const Box& box, const Affine& screen_to_pixels) {
     return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
+/// Whether a quad lies wholly outside the clip, where it would show nothing and needn't have its page loaded.
+bool outside(const Quad& corners, const SDL_Rect& clip) {
+    const auto [leftmost, rightmost] = std::ranges::minmax(corners, {}, &Vec2::x);
+    const auto [topmost, bottommost] = std::ranges::minmax(corners, {}, &Vec2::y);
+    return rightmost.x <= clip.x || leftmost.x >= clip.x + clip.w || bottommost.y <= clip.y ||
+           topmost.y >= clip.y + clip.h;
+}
+
 }  // namespace
 
 Box letterbox(int width, int height) {
@@ -76,13 +84,16 @@ void Renderer::add(const DrawList&, const DrawList::Sprite& sprite) {
     const PictureInfo& picture = info(sprite.picture);
     const Affine place = to_pixels_ * placement(sprite.at, sprite.scale, sprite.angle);
     const Box box = Box::spanning(Vec2{} - picture.origin, Vec2{picture.width, picture.height} - picture.origin);
-    batch_.picture(pictures_.find(sprite.picture, sprite.frame, magnification(place)), corners_of(box, place),
-                   sprite.paint, sprite.blend);
+    const Quad corners = corners_of(box, place);
+    if (magnification(place) == 0 || outside(corners, clip_)) return;
+    batch_.picture(pictures_.find(sprite.picture, sprite.frame, magnification(place)), corners, sprite.paint,
+                   sprite.blend);
 }
 
 void Renderer::add(const DrawList& list, const DrawList::Patch& patch) {
     Quad corners;
     for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = to_pixels_(widen(list.vertices[patch.first + i].at));
+    if (outside(corners, clip_)) return;
     const Box part = widen(patch.part);
     const double scale = magnification(Affine::onto({part.width(), part.height()}, corners[0], corners[1], corners[3]));
     batch_.picture(part_of(pictures_.find(patch.picture, patch.frame, scale), info(patch.picture), part), corners,
