@@ -199,8 +199,14 @@ double copy_drawn(PictureAtlas& atlas, double shown) {
 }
 
 TEST(PictureCopies, APictureIsDrawnFromTheSmallestCopyThatIsLargeEnoughGiveOrTakeAnEighth) {
-    for (const auto& [shown, copy] :
-         {std::pair{0.2, 0.25}, {0.25, 0.25}, {0.27, 0.25}, {0.3, 0.5}, {1.5, 2.0}, {50.0, 2.0}}) {
+    for (const auto& [shown, copy] : {std::pair{0.2, 0.25},
+                                      {0.25, 0.25},
+                                      {0.27, 0.25},
+                                      {0.3, 0.5},
+                                      {0.8, 0.75},
+                                      {0.9, 1.0},
+                                      {1.5, 2.0},
+                                      {50.0, 2.0}}) {
         OffscreenDisplay display(540, 960, asset_folder());
         EXPECT_NEAR(copy_drawn(display.renderer().pictures(), shown), copy, 0.01) << shown;
     }

@@ -15,6 +15,7 @@ namespace td::bake {
 namespace {
 
 constexpr double smallest_scale = 1.0 / 16;
+constexpr double first_window_scale = 0.75;
 constexpr int smallest_side = 8;
 constexpr int dense_copy_side = 512;     ///< Up to here, a zoomed picture is also baked for a 2x display.
 constexpr int largest_area = 2'900'000;  ///< No enlarged copy takes more than about 11 MiB.
@@ -57,9 +58,18 @@ bool is_worth_baking(const Copy& copy) {
     return copy.scale == 1 || area(copy.size) <= largest_area;
 }
 
+/// Powers of two, and the scale of the window as it first opens, 540 by 960: drawn there from the copy of their own
+/// size, pictures would take nearly twice the memory they show.
+std::vector<double> scales_of(const Drawing& drawing) {
+    std::vector<double> scales{first_window_scale};
+    for (double scale = smallest_scale; scale <= 2 * drawing.zoom; scale *= 2) scales.push_back(scale);
+    std::ranges::sort(scales);
+    return scales;
+}
+
 std::vector<Copy> copies_of(const Drawing& drawing) {
     std::vector<Copy> copies;
-    for (double scale = smallest_scale; scale <= 2 * drawing.zoom; scale *= 2) {
+    for (const double scale : scales_of(drawing)) {
         const auto scaled = [&](double side) { return static_cast<int>(std::ceil(side * scale)); };
         const Copy copy{&drawing, scale, {scaled(drawing.width), scaled(drawing.height)}};
         if (is_worth_baking(copy)) copies.push_back(copy);
