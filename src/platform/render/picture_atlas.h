@@ -22,8 +22,11 @@ public:
     void begin_frame() { ++frame_number_; }
 
     std::size_t loaded_bytes() const;
-    long pages_loaded() const { return pages_loaded_; }    ///< So far, counting each time a page comes back.
-    static constexpr std::size_t budget_bytes = 24 << 20;  ///< Exceeded only when a single frame shows more.
+    long pages_loaded() const { return pages_loaded_; }  ///< So far, counting each time a page comes back.
+    /// Exceeded only when a single frame shows more. In the window as it first opens, a frame of the title draws from
+    /// 13 MiB of pages and one of a boss fight from 18, so a fight keeps all it has seen; a zoom into the shop draws
+    /// from 34 for a moment.
+    static constexpr std::size_t budget_bytes = 24 << 20;
 
 private:
     struct Page {
