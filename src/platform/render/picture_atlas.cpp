@@ -59,12 +59,7 @@ Region PictureAtlas::find(Pic picture, int frame, double scale) {
     const Copy& copy = loaded_copy_near(copies, scale).value_or(sharp_enough(copies, scale));
     Page& page = pages_[copy.page];
     page.last_seen = frame_number_;
-    if (!page.texture) {
-        fprintf(stderr, "LOAD frame %ld page %zu %dx%d for %s.%d@%g (asked %g)\n", frame_number_, copy.page, page.width,
-                page.height, std::string(all_pictures()[static_cast<std::size_t>(picture)].name).c_str(), frame,
-                copy.scale, scale);
-        load(page);
-    }
+    if (!page.texture) load(page);
     return {page.texture.get(), copy.box};
 }
 
