@@ -220,6 +220,20 @@ TEST(PictureCopies, AZoomKeepsTheCopyItHasUntilItLooksSoftOrShimmers) {
     }
 }
 
+TEST(PictureCopies, ALargePictureThatZoomsKeepsOnlyTheCopyItShows) {
+    OffscreenDisplay display(540, 960, asset_folder());
+    PictureAtlas& atlas = display.renderer().pictures();
+    const auto page_bytes = [](const Region& region) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(region.texture, nullptr, nullptr, &width, &height);
+        return std::size_t{4} * width * height;
+    };
+    for (const double shown : {0.75, 2.0, 0.75}) {
+        atlas.begin_frame();
+        EXPECT_EQ(atlas.loaded_bytes(), page_bytes(atlas.find(Pic::wall, 0, shown))) << shown;
+    }
+}
+
 TEST_F(Rendering, APictureOutOfSightLoadsNoPage) {
     const auto pages_loaded = [&] { return display.renderer().pictures().pages_loaded(); };
     shoot([](Canvas& canvas) {

@@ -48,7 +48,8 @@ void PictureAtlas::read_index(const std::filesystem::path& folder) {
         const auto known = by_name.find(name);
         if (pages_.empty() || known == by_name.end() || frame >= pictures_[known->second].size()) continue;
 
-        const Page& page = pages_.back();
+        Page& page = pages_.back();
+        ++page.copies;
         const Box box{left / page.width, top / page.height, (left + width) / page.width, (top + height) / page.height};
         pictures_[known->second][frame].push_back({scale, pages_.size() - 1, box});
     }
@@ -58,8 +59,11 @@ Region PictureAtlas::find(Pic picture, int frame, double scale) {
     const Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
     const Copy& copy = loaded_copy_near(copies, scale).value_or(sharp_enough(copies, scale));
     Page& page = pages_[copy.page];
+    if (!page.texture) {
+        let_go_of_other_copies(copies);
+        load(page);
+    }
     page.last_seen = frame_number_;
-    if (!page.texture) load(page);
     return {page.texture.get(), copy.box};
 }
 
@@ -79,6 +83,15 @@ std::optional<PictureAtlas::Copy> PictureAtlas::loaded_copy_near(const Copies& c
         if (pages_[copy.page].texture && copy.scale * softer >= scale && copy.scale <= finer * scale) return copy;
     }
     return std::nullopt;
+}
+
+// A large copy has a page to itself. Once its picture takes another copy, as in a zoom, it goes at once, unless the
+// picture is drawn at its size elsewhere in this frame.
+void PictureAtlas::let_go_of_other_copies(const Copies& copies) {
+    for (const Copy& other : copies) {
+        Page& page = pages_[other.page];
+        if (page.copies == 1 && page.last_seen < frame_number_) page.texture.reset();
+    }
 }
 
 void PictureAtlas::load(Page& page) {

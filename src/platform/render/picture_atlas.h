@@ -33,6 +33,7 @@ private:
         std::filesystem::path file;
         int width = 0;
         int height = 0;
+        int copies = 0;
         Owned<SDL_Texture> texture;
         long last_seen = 0;
 
@@ -48,6 +49,7 @@ private:
     void read_index(const std::filesystem::path& folder);
     static const Copy& sharp_enough(const Copies& copies, double scale);
     std::optional<Copy> loaded_copy_near(const Copies& copies, double scale) const;
+    void let_go_of_other_copies(const Copies& copies);
     void load(Page& page);
     void make_room(std::size_t bytes);
 
