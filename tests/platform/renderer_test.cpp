@@ -246,6 +246,19 @@ TEST_F(Rendering, APictureOutOfSightLoadsNoPage) {
     EXPECT_EQ(pages_loaded(), 1);
 }
 
+TEST_F(Rendering, AFrameThatShowedMoreThanTheBudgetGivesItBackOnceItHasGone) {
+    PictureAtlas& atlas = display.renderer().pictures();
+    atlas.begin_frame();
+    for (std::size_t picture = 1; atlas.loaded_bytes() <= PictureAtlas::budget_bytes; ++picture) {
+        atlas.find(static_cast<Pic>(picture), 0, 2);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        atlas.begin_frame();
+        atlas.find(Pic::spr_ui_btn, 0, 1);
+    }
+    EXPECT_LE(atlas.loaded_bytes(), PictureAtlas::budget_bytes);
+}
+
 TEST_F(Rendering, EveryPictureCanBeShownInTurnWithinTheMemoryBudget) {
     PictureAtlas& atlas = display.renderer().pictures();
     for (std::size_t picture = 1; picture < all_pictures().size(); ++picture) {

@@ -105,6 +105,11 @@ void PictureAtlas::load(Page& page) {
     ++pages_loaded_;
 }
 
+void PictureAtlas::begin_frame() {
+    ++frame_number_;
+    make_room(0);
+}
+
 void PictureAtlas::make_room(std::size_t bytes) {
     // The last frame's pages are spared too: this frame is about to ask for most of them again.
     const long recent = frame_number_ - 1;

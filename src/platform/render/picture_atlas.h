@@ -18,8 +18,9 @@ public:
     /// A copy loaded already that is near `scale` times the design size, or else the smallest that is no smaller than
     /// that, give or take an eighth, or else the largest there is.
     Region find(Pic picture, int frame, double scale);
-    /// Pages found before this may be unloaded from now on.
-    void begin_frame() { ++frame_number_; }
+    /// Pages found before this may be unloaded from now on. A frame that showed more than the budget gives back what it
+    /// no longer shows.
+    void begin_frame();
 
     std::size_t loaded_bytes() const;
     long pages_loaded() const { return pages_loaded_; }  ///< So far, counting each time a page comes back.
