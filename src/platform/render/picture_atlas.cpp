@@ -14,11 +14,12 @@ void require_file(const std::filesystem::path& file) {
 
 }  // namespace
 
-PictureAtlas::PictureAtlas(SDL_Renderer* renderer, const std::filesystem::path& folder) : renderer_(renderer) {
+PictureAtlas::PictureAtlas(SDL_Renderer* renderer, const std::filesystem::path& folder)
+    : renderer_(renderer), folder_(folder) {
     for (const PictureInfo& picture : all_pictures()) pictures_.emplace_back(picture.frames);
     read_index(folder);
 
-    for (const Page& page : pages_) require_file(page.file);
+    for (const Page& page : pages_) require_file(folder / page.file);
     for (std::size_t picture = 1; picture < pictures_.size(); ++picture) {
         for (Copies& copies : pictures_[picture]) {
             if (copies.empty())
@@ -38,7 +39,7 @@ void PictureAtlas::read_index(const std::filesystem::path& folder) {
     for (std::string kind, name; index >> kind >> name;) {
         if (kind == "page") {
             Page& page = pages_.emplace_back();
-            page.file = folder / name;
+            page.file = name;
             index >> page.width >> page.height;
             continue;
         }
@@ -96,8 +97,9 @@ void PictureAtlas::let_go_of_other_copies(const Copies& copies) {
 
 void PictureAtlas::load(Page& page) {
     make_room(page.bytes());
-    const std::string failure = "can't load " + page.file.string();
-    const auto pixels = own(IMG_Load(page.file.c_str()), failure);
+    const std::filesystem::path file = folder_ / page.file;
+    const std::string failure = "can't load " + file.string();
+    const auto pixels = own(IMG_Load(file.c_str()), failure);
     page.texture = own(
         SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h), failure);
     SDL_UpdateTexture(page.texture.get(), nullptr, pixels->pixels, pixels->pitch);

@@ -31,7 +31,7 @@ public:
 
 private:
     struct Page {
-        std::filesystem::path file;
+        std::string file;  ///< In the folder: a path for each of nine hundred pages would take half a MiB.
         int width = 0;
         int height = 0;
         int copies = 0;
@@ -55,6 +55,7 @@ private:
     void make_room(std::size_t bytes);
 
     SDL_Renderer* renderer_;
+    std::filesystem::path folder_;
     std::vector<Page> pages_;
     std::vector<std::vector<Copies>> pictures_;  ///< By picture, then by frame.
     long frame_number_ = 0;
