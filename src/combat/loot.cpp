@@ -113,7 +113,7 @@ void o_gold::on_create() {
     sprite = Pic::coin;
     depth = depths::pickups;
     set_scale(0.8);
-    alpha = 0.6;
+    alpha = 0.2;  // Out of reach until the floor is won.
     xs = random_real(2, 6);
     tpc = random_sign();
 }

@@ -34,7 +34,9 @@ void sys_ALL::on_create() {
 
 void sys_ALL::read_settings() {
     game().g_guide = stored_int("g_guide", tut_fire, tut_fire, tut_done);
-    game().g_hero = stored_int("g_hero", 0, 0, hero_max - 1);
+    // A hero that can't be chosen plays as the first, as everywhere else that reads the choice.
+    const int hero = whole(SC_INI_R("g_hero", hero_cube));
+    game().g_hero = within(hero, 0, hero_max - 1) ? hero : hero_cube;
 
     control_mode = SC_INI_R("control_mode", 1) != 0;
     hit_ef = static_cast<FlashStrength>(stored_int("hit_ef", flash_low, flash_high, flash_off));
@@ -78,7 +80,7 @@ void sys_ALL::shake_view() const {
 void sys_ALL::draw_overlay(Canvas& canvas) {
     if (off_fps) return;
     const Host::FrameRates rates = devices().host.frame_rates();
-    const TextStyle style{.align = Align::left, .scale = 0.5};
+    const TextStyle style{.align = Align::left, .scale = 0.4};
     canvas.text("帧:" + number_text(std::round(rates.shown)), {10, 200}, style);
     canvas.text("实际帧:" + number_text(std::round(rates.possible)), {10, 230}, style);
 }

@@ -15,9 +15,12 @@ constexpr int btn_close = 0;
 constexpr int news_title = 15;
 constexpr double board_scale = 0.9;
 
-constexpr Box page{70, 306, 660, 1020};
-constexpr double news_scale = 1.25;
-constexpr double news_width = 440;  ///< In font pixels. The page has room for the one character that may overhang.
+/// The news is a page of fixed size below the title, cut off where it ends: the board does not scroll.
+constexpr Vec2 page_size{620, 664};
+constexpr Vec2 page_from_board{-300, -350};
+constexpr double news_scale = 1.1;
+constexpr double news_width = 540;  ///< In font pixels. The page has room for the one character that may overhang.
+constexpr double plain_text_width = 600;  ///< In font pixels, before the text's scale.
 
 /// The top and the foot of the tall board, joined: squeezing all of it would flatten its crest.
 void draw_low_board(Canvas& canvas, Vec2 centre, double alpha) {
@@ -34,12 +37,18 @@ void draw_low_board(Canvas& canvas, Vec2 centre, double alpha) {
 void ui_notice::on_create() {
     depth = depths::dialogs;
     level = count<ui_info>();
-    if (type == notice_news) text = s_strbreak(Font::t_font, text, news_width);
     buttons_.s_ui_btn_set(btn_close, {x, y + 430}, 80);
     // Over open boxes the news sits a little lower, so that two boards never show as one. Only the words move.
     y = std::min(y + 3 * level - 3, 800.0);
     snd_play(UiSound::window_opens);
+    prepare_timer.set(2);
 }
+
+void ui_notice::run_timers() {
+    if (prepare_timer.tick()) prepare_text();
+}
+
+void ui_notice::prepare_text() { text2 = type == notice_news ? s_strbreak(Font::t_font, text, news_width) : text; }
 
 void ui_notice::step() {
     panel_.step();
@@ -67,20 +76,22 @@ void ui_notice::draw(Canvas& canvas) {
 
 void ui_notice::draw_plain_text(Canvas& canvas) const {
     draw_low_board(canvas, screen_centre, alpha);
-    canvas.text(text, screen_centre, {.scale = 0.75, .alpha = panel_.content_alpha(), .spacing = 50, .wrap = 780});
+    canvas.text(text2, screen_centre,
+                {.scale = 0.75, .alpha = panel_.content_alpha(), .spacing = 50, .wrap = plain_text_width});
 }
 
 void ui_notice::draw_news(Canvas& canvas) const {
     const double content = panel_.content_alpha();
     canvas.sprite(Pic::s_ui_shop, screen_centre, {.scale = board_scale * alpha, .alpha = alpha});
-    draw_star_grid(canvas, age_, content);
+    draw_star_grid(canvas, age_, alpha);
 
     const Vec2 title{x, 120 + 80 * content};
     canvas.text(s_get_str(txt_star, news_title), title, {.anchor = Anchor::top, .scale = 1.2, .alpha = content});
     canvas.text("(本地版本:2.010)", title + Vec2{0, 56}, {.anchor = Anchor::top, .scale = 0.6, .alpha = content});
 
-    const auto clip = canvas.clipped(page);
-    canvas.text(text, {page.left, page.top + y - screen_centre.y},
+    const Vec2 corner = position() + page_from_board;
+    const auto clip = canvas.clipped(Box::spanning(corner, corner + page_size));
+    canvas.text(text2, corner,
                 {.font = Font::t_font,
                  .align = Align::left,
                  .anchor = Anchor::top,

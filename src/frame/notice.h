@@ -5,6 +5,7 @@
 #include "frame/buttons.h"
 #include "frame/fading_panel.h"
 #include "frame/screen.h"
+#include "runtime/timer.h"
 
 namespace td {
 
@@ -22,10 +23,12 @@ public:
     std::string text;
 
     void on_create() override;
+    void run_timers() override;
     void step() override;
     void draw(Canvas& canvas) override;
 
 private:
+    void prepare_text();
     void draw_news(Canvas& canvas) const;
     void draw_plain_text(Canvas& canvas) const;
 
@@ -33,6 +36,9 @@ private:
     Buttons buttons_;
     int level = 0;  ///< How many boxes were open beneath it; one more blocks it.
     int age_ = 0;
+    /// The opener may still set `text` after creating the board, so the words are laid out a little later.
+    Timer prepare_timer;
+    std::string text2;  ///< The words as they are shown, once prepared.
 };
 
 ui_notice& s_call_notice(NoticeType type, std::string text);

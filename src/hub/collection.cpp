@@ -52,6 +52,7 @@ Collection s_get_db_item() {
         owned.db_gun[id] = s_get_db_gun(id);
         owned.db_out[id] = s_get_db_outfits(id);
     }
+    for (int id = 0; id < std::ssize(owned.db_magic); ++id) owned.db_magic[id] = stored_level("db_magic", id);
     return owned;
 }
 

@@ -11,6 +11,7 @@ inline constexpr int top_collection_level = 50;
 struct Collection {
     Levels db_gun{};
     Levels db_out{};
+    Levels db_magic{};  ///< A family kept in the file beside the other two. Nothing gives any, so all read -1.
 };
 
 Collection s_get_db_item();

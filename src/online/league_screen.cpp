@@ -1,5 +1,7 @@
 #include "online/league_screen.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "frame/app.h"
@@ -56,6 +58,13 @@ void ui_high::on_create() {
     hue_ = target_hue_;
     net_get_time();
     take_a_break();
+
+    // The screen opens on the normal league, and the opener turns it to the mode's league: two queries may leave,
+    // of which only the later is waited for.
+    const League wanted = std::exchange(type, league_normal);
+    league_refresh();
+    if (wanted == league_normal) return;
+    type = wanted;
     league_refresh();
 }
 

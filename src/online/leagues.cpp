@@ -20,12 +20,6 @@ constexpr std::array submit_messages{"提交成功", "提交失败\n比赛已结
 
 std::string id_key(League type) { return numbered_key("battle_id_", type); }
 
-/// The waiting box goes too, or it would keep the player from closing the error box.
-void fail() {
-    net_close_info();
-    report_network_error();
-}
-
 Form command_about(std::string_view command, int league_id) {
     return Form().add("cmd", command).add("uuid", online().d_net_id).add("leagueid", league_id);
 }
@@ -42,7 +36,7 @@ void net_battle_get() {
 }
 
 void hear_sign_up(const Json& answer, League type) {
-    if (!answer.number()) return fail();
+    if (!answer.number()) return report_network_error();
     net_close_info();
 
     const int league_id = whole(*answer.number());
@@ -61,8 +55,7 @@ void net_battle_rank(int league_id, League type) {
         net_close_info();
         net_getscore_do(answer, type);
     };
-    online().exchange.post_league(command_about("rank", league_id).add("type", type),
-                                  {RequestKind::battle_rank, hear, fail});
+    online().exchange.post_league(command_about("rank", league_id).add("type", type), {RequestKind::battle_rank, hear});
     open_waiting_box();
 }
 
@@ -70,7 +63,7 @@ void net_battle_rank(int league_id, League type) {
 void take_match_data(const Json& answer, League type) {
     net& controller = online();
     if (type == league_arcade) {
-        controller.r_hero = std::max(whole(answer["hero"].number().value_or(0)), 0);
+        controller.r_hero = whole(answer["hero"].number().value_or(0));
     } else if (type == league_speed) {
         controller.net_timebattle = true;
         read_into(controller.timebossline2, answer["bossline"]);
@@ -95,12 +88,12 @@ void hear_status(const Json& answer, int league_id, League type) {
     net_close_info();
     if (answer.is_null()) return hear_of_unknown_league(type);
 
-    const int served_state = whole(answer["state"].number().value_or(-1));
-    if (!within(served_state, 0, served_states.size() - 1)) return fail();
     take_match_data(answer, type);
 
+    // A state that the server does not send tells the screen nothing.
+    const int served_state = whole(answer["state"].number().value_or(-1));
     ui_high* const screen = find<ui_high>();
-    if (!screen) return;
+    if (!screen || !within(served_state, 0, served_states.size() - 1)) return;
     LeagueStatus status{.state = served_states[served_state]};
     read_into(status.player_num, answer["coun"]);
     read_into(status.endtime, answer["endtime"]);
@@ -111,7 +104,7 @@ void hear_status(const Json& answer, int league_id, League type) {
 }
 
 void hear_submit(const Json& answer) {
-    if (!answer.number()) return fail();
+    if (!answer.number()) return report_network_error();
     net_close_info();
     const int outcome = whole(*answer.number());
     if (within(outcome, 0, submit_messages.size() - 1)) s_call_info(info_message, submit_messages[outcome]);
@@ -126,21 +119,21 @@ void net_battle_join(League type) {
     if (!s_netisok()) return;
     const auto hear = [type](const Json& answer) { hear_sign_up(answer, type); };
     online().exchange.post_league(Form().add("cmd", "signup").add("type", type).add("uuid", online().d_net_id),
-                                  {RequestKind::battle_join, hear, fail});
+                                  {RequestKind::battle_join, hear});
     open_waiting_box();
 }
 
 void net_battle_query(int league_id, League type) {
     if (!s_netisok()) return;
     const auto hear = [league_id, type](const Json& answer) { hear_status(answer, league_id, type); };
-    online().exchange.post_league(command_about("status", league_id), {RequestKind::battle_query, hear, fail});
+    online().exchange.post_league(command_about("status", league_id), {RequestKind::battle_query, hear});
     open_waiting_box();
 }
 
 void net_battle_post_score(int league_id, double result, League type) {
     if (!s_netisok()) return;
     online().exchange.post_league(command_about("submit", league_id).add("score", result).add("type", type),
-                                  {RequestKind::battle_post_score, hear_submit, fail});
+                                  {RequestKind::battle_post_score, hear_submit});
     if (!online().hide_call) open_waiting_box();
 }
 

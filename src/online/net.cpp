@@ -85,10 +85,14 @@ void net::draw(Canvas& canvas) {
     atime += 0.1;
     const double blink = 0.5 * std::sin(atime) + 0.5;
 
+    // At every stop of the theatre, the arrow up to the stage or the poster of its offer takes the middle of the top;
+    // there the banner keeps to the gap beside the star counter.
+    const bool in_theatre = exists<sys_level>();
+    const Box plate = in_theatre ? Box{139, -20, 229, 62} : Box{screen_centre.x - 88, -20, screen_centre.x + 88, 70};
     const auto screen = canvas.on_screen();
-    const double middle = exists<sys_level>() ? 228 : screen_centre.x;  // The theatre has an arrow in the centre.
-    canvas.rectangle({middle - 88, -20, middle + 88, 70}, {.colour = colours::dark_grey, .alpha = blink, .corner = 16});
-    canvas.text("离线游玩中\n部分功能受限", {middle, 34}, {.font = Font::t_font, .scale = 1.2, .alpha = blink});
+    canvas.rectangle(plate, {.colour = colours::dark_grey, .alpha = blink, .corner = 16});
+    canvas.text("离线游玩中\n部分功能受限", {plate.centre().x, plate.bottom / 2 - 1},
+                {.font = Font::t_font, .scale = in_theatre ? 0.7 : 1.2, .alpha = blink});
 }
 
 }  // namespace td

@@ -12,14 +12,10 @@ constexpr int voice_count = 32;
 /// The card is asked to mix this often each second, so that a shot is heard with its flash.
 constexpr int mixes_per_second = 90;
 
-std::filesystem::path path_of(const std::filesystem::path& folder, Sound sound) {
-    return (folder / sound_names.at(static_cast<std::size_t>(sound))).concat(".wav");
-}
-
 /// The bank is checked first, so that a missing sound stops the game at its start and not in a fight.
 ALCdevice* open_card_for(const std::filesystem::path& folder) {
     for (std::size_t i = 0; i < sound_count; ++i) {
-        const std::filesystem::path path = path_of(folder, static_cast<Sound>(i));
+        const std::filesystem::path path = baked_file(folder, static_cast<Sound>(i));
         if (!std::filesystem::exists(path)) throw std::runtime_error("missing asset: " + path.string());
     }
     return open_usual_card();
@@ -27,11 +23,21 @@ ALCdevice* open_card_for(const std::filesystem::path& folder) {
 
 }  // namespace
 
-OpenAlMixer::OpenAlMixer(const std::filesystem::path& sound_folder)
-    : OpenAlMixer(sound_folder, open_card_for(sound_folder), {ALC_REFRESH, mixes_per_second}) {}
+std::filesystem::path baked_file(const std::filesystem::path& folder, Sound sound) {
+    const std::filesystem::path name = folder / sound_names.at(static_cast<std::size_t>(sound));
+    std::filesystem::path compressed = std::filesystem::path(name).concat(".ogg");
+    return std::filesystem::exists(compressed) ? compressed : std::filesystem::path(name).concat(".wav");
+}
 
-OpenAlMixer::OpenAlMixer(std::filesystem::path sound_folder, ALCdevice* device, std::vector<ALCint> attributes)
-    : card_(device, std::move(attributes)), folder_(std::move(sound_folder)) {
+OpenAlMixer::OpenAlMixer(const std::filesystem::path& sound_folder)
+    : OpenAlMixer(sound_folder, open_card_for(sound_folder), {ALC_REFRESH, mixes_per_second},
+                  LoopDeck::Feeding::own_thread) {}
+
+OpenAlMixer::OpenAlMixer(std::filesystem::path sound_folder, ALCdevice* device, std::vector<ALCint> attributes,
+                         LoopDeck::Feeding feeding)
+    : card_(device, std::move(attributes)),
+      folder_(std::move(sound_folder)),
+      loops_(card_.works() ? feeding : LoopDeck::Feeding::in_update) {
     if (!card_.works()) return;
     for (int i = 0; i < voice_count; ++i) voices_.push_back({make_source(), {}});
 }
@@ -55,7 +61,7 @@ void OpenAlMixer::play(Sound sound, double pitch) {
 
 void OpenAlMixer::loop(Sound sound) {
     if (!card_.works()) return;
-    loops_.start(sound, path_of(folder_, sound));
+    loops_.start(sound, baked_file(folder_, sound));
     loops_.set_gain(sound, gain(sound));
 }
 
@@ -80,9 +86,9 @@ void OpenAlMixer::seek(Sound loop, double seconds) {
 ALuint OpenAlMixer::buffer_of(Sound sound) {
     ALuint& buffer = track(sound).buffer;
     if (buffer == AL_NONE) {
-        WaveFile file(path_of(folder_, sound));
-        std::vector<StereoFrame> frames(file.length());
-        file.read(0, frames);
+        const std::unique_ptr<SoundStream> stream = open_sound(baked_file(folder_, sound));
+        std::vector<StereoFrame> frames(stream->length());
+        stream->read(0, frames);
         alGenBuffers(1, &buffer);
         fill_buffer(buffer, frames);
     }

@@ -12,15 +12,18 @@
 namespace td {
 
 /// The game's sound, through OpenAL Soft. An effect is loaded when it is first played and shares a few voices with the
-/// others; loops are streamed on voices of their own. Without a sound card it takes every call and stays silent.
+/// others; loops are streamed on voices of their own, on a real card by a thread of their own. Without a sound card it
+/// takes every call and stays silent.
 class OpenAlMixer final : public Mixer {
 public:
     /// Plays on the usual sound card. `sound_folder` holds the baked bank; a sound missing there is a runtime_error.
     explicit OpenAlMixer(const std::filesystem::path& sound_folder);
-    /// Takes over another device, such as a loopback, with the context attributes that it needs.
-    OpenAlMixer(std::filesystem::path sound_folder, ALCdevice* device, std::vector<ALCint> attributes);
+    /// Takes over another device, such as a loopback, with the context attributes that it needs. A loopback plays
+    /// only when asked, so by default its loops are fed in `update`.
+    OpenAlMixer(std::filesystem::path sound_folder, ALCdevice* device, std::vector<ALCint> attributes,
+                LoopDeck::Feeding feeding = LoopDeck::Feeding::in_update);
 
-    /// Advances the fades and feeds the loops. Call it once a frame, after the ticks.
+    /// Advances the fades and hands the loops their orders. Call it once a frame, after the ticks.
     void update();
 
     void play(Sound sound, double pitch) override;
@@ -57,5 +60,9 @@ private:
     LoopDeck loops_;
     double updated_at_ = 0;  ///< On the card's clock.
 };
+
+/// Where the bank in `folder` keeps a sound: as Ogg Vorbis where it is long enough to be worth compressing, else as
+/// WAV.
+std::filesystem::path baked_file(const std::filesystem::path& folder, Sound sound);
 
 }  // namespace td

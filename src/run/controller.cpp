@@ -87,10 +87,10 @@ void system::step() {
     tower.step();
     if (pp == phase_name_prompt) return;
 
-    // The veil lifts under a box too, or a new player's first sight would be a welcome on a black screen.
-    if (!RE) alpha = SC_V_TO(alpha, 0, 0.02);
+    // The veil waits while a box or a screen is open, so the tower comes into view only once nothing stands before it.
     if (!exists<par_ui>()) {
         if (RE) return fade_out();
+        alpha = SC_V_TO(alpha, 0, 0.02);
         if (hero_is_done()) pp = phase_result;
     }
     if (RE) return;

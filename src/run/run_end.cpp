@@ -116,7 +116,7 @@ void s_game_re() {
     SC_INI_W("d_continue", 0);
 
     game().GAME_SPEED = 1;
-    game().GAME_STOP = game().g_save_pause = false;
+    game().GAME_STOP = false;
     game().g_mode = mode_normal;
     game().g_gunid = gun::starter;
     game().g_turn = 0;

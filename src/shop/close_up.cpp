@@ -29,13 +29,13 @@ bool zoom_in_on(Vec2 feet, double headroom) {
 
 void zoom_out() {
     View& camera = view();
-    const double to_go = screen_height - camera.height;
     resize(camera, height_step);
 
-    // The corner goes home at the pace of the zoom, so the hero stays in the picture all the way.
-    const double share_left = to_go > 0 ? (screen_height - camera.height) / to_go : 0;
-    camera.left *= share_left;
-    camera.top *= share_left;
+    // The left edge heads home a tenth of the way each tick, kept in bounds by the widening view, and the top edge
+    // follows at 9/16 of its distance, so that both arrive together.
+    camera.left = SC_VS_TO(camera.left, 0);
+    camera.top = camera.left * 9 / 16;
+    camera.left = std::clamp(camera.left, 0.0, screen_width - camera.width);
 }
 
 }  // namespace td

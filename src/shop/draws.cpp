@@ -172,8 +172,11 @@ int price_in(ShopType shop, int price) {
     }
 }
 
+/// What buying gear gives in an arcade run, where every gun and outfit is owned.
+int arcade_level() { return roll(std::min(current_floor() / 4, top_collection_level)); }
+
 int gear_level(const Offer& offer) {
-    if (in_arcade()) return roll(std::min(current_floor() / 4, top_collection_level));
+    if (in_arcade()) return arcade_level();
     return offer.type == offer_gun ? s_get_db_gun(offer.id()) : s_get_db_outfits(offer.id());
 }
 
@@ -196,6 +199,12 @@ Offer thrown_gun_offer(int gun_id) {
     Offer offer = make_offer(store_plain, offer_gun, gun_id);
     offer.cost /= 5;
     offer.thrown = true;
+    return offer;
+}
+
+Offer offer_to_keep(Offer offer) {
+    // Other runs show the collection's level, but save a level drawn as in an arcade run all the same.
+    if (offer.is_gear() && !in_arcade()) offer.level = arcade_level();
     return offer;
 }
 

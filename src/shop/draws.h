@@ -14,6 +14,8 @@ Offer draw_offer(ShopType shop, int refreshes);
 Offer make_offer(ShopType shop, OfferKind kind, int value);
 /// The gun that a boss threw away, at a fifth of its price.
 Offer thrown_gun_offer(int gun_id);
+/// A new offer as it is kept for later shops.
+Offer offer_to_keep(Offer offer);
 /// What is kept in a column, at the price that this shop asks for it.
 Offer offer_kept_in(int column, ShopType shop);
 

@@ -1,5 +1,7 @@
 #include "shop/purchase.h"
 
+#include <fmt/core.h>
+
 #include "combat/companions/companion.h"
 #include "frame/effects/spawners.h"
 #include "frame/slots.h"
@@ -84,12 +86,16 @@ void give_item(player& hero, int item_id) {
 
 /// The first time in a run, a set comes with a treasure of its tier.
 void complete_set(player& hero, int set) {
-    if (!std::exchange(hero.outre[set], true)) {
-        const int reward = s_choose_item(get_out_rank(set));
-        c_ef_item(hero.position() - Vec2{0, 50}, reward);
-        give_item(hero, reward);
-    }
-    s_shop_lv(Gear::outfits, get_out_rank(set));
+    if (std::exchange(hero.outre[set], true)) return;
+    const int reward = s_choose_item(get_out_rank(set));
+    c_ef_item(hero.position() - Vec2{0, 50}, reward);
+    give_item(hero, reward);
+}
+
+/// Only a whole set moves the outfit level. The log follows that level, which the shop alone shows otherwise.
+void outfit_step(const player& hero) {
+    if (hero.head_id == hero.body_id) s_shop_lv(Gear::outfits, get_out_rank(hero.body_id));
+    devices().host.log(fmt::format("elv:{}", static_cast<int>(purchase_level(Gear::outfits))));
 }
 
 void buy_outfit(player& hero, const Offer& offer) {
@@ -101,6 +107,7 @@ void buy_outfit(player& hero, const Offer& offer) {
     add_v2s(slot_hp, s_of_byshop(offer.sp));
     s_set_atr(hero, Grants::given);
     if (hero.head_id == hero.body_id) complete_set(hero, set);
+    outfit_step(hero);
 }
 
 void restock_spirits(double rounds) {

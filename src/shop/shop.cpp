@@ -130,13 +130,13 @@ bool sys_choose::can_refresh() const {
     return has_button(btn_refresh) && !sold_out() && at_least(get_v2s(slot_gold), get_v2s(slot_regold));
 }
 
-/// A stray bullet of the boss gives the taps back to the hero, who must be able to dodge it.
+/// A stray bullet of the boss gives the taps to the hero as well, who must be able to dodge it.
 bool sys_choose::has_the_pointer() const {
     const player* const hero = find<player>();
-    return pp == open && at_least(alpha, 1) && hero != nullptr && !hero->bullet_within(player::close_call);
+    return is_shown() && hero != nullptr && !hero->bullet_within(player::close_call);
 }
 
-bool sys_choose::takes_input() const { return has_the_pointer() && !screen_is_covered(); }
+bool sys_choose::takes_input() const { return is_shown() && !screen_is_covered(); }
 
 void sys_choose::step() {
     if (at_least(alpha, 1)) atime += 0.02;
@@ -183,7 +183,8 @@ void sys_choose::fold_away() {
     if (anit >= slot_count * ticks_between_boxes) {
         alpha -= 0.06;
         zoom_out();
-    } else if (anit % ticks_between_boxes == 0 && has_button(anit / ticks_between_boxes)) {
+    } else if (anit % ticks_between_boxes == 0) {
+        // Every box ticks, even those that the chest keeps out of sight.
         SC_Sound(Sound::ui_pop, 1.2);
     }
     ++anit;
@@ -195,8 +196,8 @@ void sys_choose::listen(player& hero) {
     if (input().back_pressed && !guide_now()) pp = closing;
     if (pp == closing || (pointer.pressed && !lesson_admits_press(pointer.at))) return buttons_.let_go();
 
-    const bool board_is_free = !bossline && !shop_lesson_shown();
-    if (pointer.pressed && board_is_free && player::on_swap_button(pointer.at)) hero.changeGun();
+    // While a lesson is shown only its own button acts, and the guns wait with the rest.
+    if (pointer.pressed && !shop_lesson_shown() && player::on_swap_button(pointer.at)) hero.changeGun();
 
     const std::optional<int> clicked = buttons_.track();
     const bool over_the_board = clicked == btn_bag || clicked == btn_free_gold;
@@ -242,7 +243,7 @@ void sys_choose::buy(player& hero, int slot) {
     if (!can_buy(slot)) return shop_refuse(slot);
     SC_Sound(Sound::ui_purchase, 1.3);
     slots_[slot].closed = true;
-    if (slot >= btn_kept) set_kept_offer(slot - btn_kept, {});
+    if (slot >= btn_kept) clear_kept_offer(slot - btn_kept);
 
     s_choose(hero, offer(slot));
     pay(hero, offer(slot).cost, tally_gold_on_offers);
@@ -252,7 +253,7 @@ void sys_choose::buy(player& hero, int slot) {
 void sys_choose::keep(int column) {
     if (!can_keep(column)) return;
     SC_Sound(Sound::ui_keep, 1.2);
-    set_kept_offer(column, offer(btn_new + column));
+    set_kept_offer(column, offer_to_keep(offer(btn_new + column)));
     slots_[btn_new + column].closed = true;
     slots_[btn_kept + column].closed = false;
     shop_kept_update();

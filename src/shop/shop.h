@@ -82,6 +82,7 @@ private:
     void shop_roll_offers();
     void shop_kept_update();
     bool sold_out() const;
+    bool is_shown() const { return pp == open && at_least(alpha, 1); }
 
     void unfold(player& hero);
     void welcome(player& hero);

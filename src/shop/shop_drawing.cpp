@@ -243,7 +243,7 @@ void sys_choose::draw_hold_bar(Canvas& canvas) const {
 void sys_choose::draw_coming_bosses(Canvas& canvas) const {
     const double opacity = bossline_alpha * alpha;
     if (opacity <= 0) return;
-    draw_black_bg(canvas, 0.92 * opacity);
+    draw_black_bg(canvas, 0.85 * opacity);
     s_draw_bossline(canvas, 550, opacity);
     canvas.text(fmt::format("杀敌数:{}", current_floor()), {360, 300},
                 {.font = Font::font, .colour = col_yellow, .alpha = opacity});

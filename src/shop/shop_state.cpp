@@ -27,7 +27,15 @@ void set_kept_offer(int column, const Offer& offer) {
     entry(row_kinds, column) = offer.type;
     entry(row_values, column) = offer.sp;
     entry(row_prices, column) = offer.cost;
-    entry(row_gear_levels, column) = offer.is_gear() ? offer.level : -1;
+    // Only gear has a level. Anything else leaves the column's last one, which means nothing without a gun or outfit.
+    if (offer.is_gear()) entry(row_gear_levels, column) = offer.level;
+}
+
+void clear_kept_offer(int column) {
+    // The price that it was kept at stays behind: without a kind, nothing reads it.
+    entry(row_kinds, column) = offer_none;
+    entry(row_values, column) = 0;
+    entry(row_gear_levels, column) = -1;
 }
 
 Tier purchase_level(Gear gear) {

@@ -13,6 +13,8 @@ inline constexpr int shop_columns = 3;
 /// The offer that is kept in a column, at the price it had then; an empty one if there is none.
 Offer kept_offer(int column);
 void set_kept_offer(int column, const Offer& offer);
+/// Empties a column whose kept offer was bought.
+void clear_kept_offer(int column);
 
 /// Guns and outfits each have a purchase level, which is the best tier that the shops offer.
 enum class Gear { guns, outfits };

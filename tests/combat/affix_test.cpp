@@ -78,6 +78,27 @@ TEST_F(Affix, AnEvasiveBossLeapsAtAShotAndLandsOnItsLedge) {
     EXPECT_NEAR(boss.y, boss.local_y, 1.1);
 }
 
+TEST_F(Affix, TwoJumpingAffixesLeapAsHighAsOneInHalfTheTime) {
+    struct Case {
+        int second, fewest_ticks, most_ticks;  // Rising.
+    };
+    // One affix's leap starts at 20 to 28 pixels a tick and rises 210 to 406 pixels.
+    constexpr auto cases = std::to_array<Case>({{0, 20, 28}, {affix::jumping, 10, 14}, {affix::evasive_jump, 10, 14}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        enemy& boss = face_boss(affix::jumping);
+        boss.boss2 = c.second;
+        ASSERT_TRUE(tick_until([&] { return boss.y > boss.local_y; }, 300));  // Done with any leap under way.
+        ASSERT_TRUE(tick_until([&] { return boss.y < boss.local_y; }, 300));
+        int rising = 1;
+        double top = boss.y;
+        for (tick(); boss.y < top; tick(), ++rising) top = boss.y;
+        EXPECT_GE(boss.local_y - top, 205);
+        EXPECT_GE(rising, c.fewest_ticks);
+        EXPECT_LE(rising, c.most_ticks);
+    }
+}
+
 TEST_F(Affix, TheFiringGapOpensOnlyAfterAShot) {
     enemy& boss = face_boss(affix::firing_gap);
     tick(5);
@@ -104,15 +125,17 @@ TEST_F(Affix, RegenerationAndLifeStealHealUpToFullHealth) {
     EXPECT_EQ(gulps, 1);
 }
 
-TEST_F(Affix, AmmunitionTheftAlwaysLeavesOneRound) {
+TEST_F(Affix, AmmunitionTheftMayEmptyTheGunButNeverOverdrawsIt) {
     give_gun(gun::wasp);
     face_boss(affix::ammo_theft);
-    for (int i = 0; i < 30; ++i) {
+    std::set<double> left;
+    for (int i = 0; i < 100; ++i) {
         set_v2s(slot_ammo, 2);
         wound_hero();
-        ASSERT_EQ(get_v2s(slot_ammo), 1);
+        left.insert(get_v2s(slot_ammo));
     }
-    EXPECT_GE(foe().gunnum, 12 + 2 * 30);
+    EXPECT_THAT(left, testing::ElementsAre(0, 1));  // Two rounds taken leave none; more would leave one.
+    EXPECT_GE(foe().gunnum, 12 + 2 * 100);
 }
 
 TEST_F(Affix, ThePowerDrainShowsOnlyWhatItTakes) {
@@ -153,14 +176,24 @@ TEST_F(Affix, TheReapersThirteenthWoundOfAFloorKills) {
     EXPECT_FALSE(hero().alive());
 }
 
-TEST_F(Affix, AFallenReapersStrayBulletsNoLongerCurse) {
+TEST_F(Affix, AFallenBosssBulletsStillCurseButDrinkNoLife) {
+    set_v2s(slot_gold, 100);
+    enemy& thief = face_boss(affix::gold_theft);
+    thief.boss2 = affix::life_steal;
+    thief.hp = 0;
+    tick();
+    ASSERT_FALSE(thief.alive());
+    wound_hero();
+    EXPECT_LT(get_v2s(slot_gold), 100);
+    EXPECT_EQ(thief.hp, 0);
+
     enemy& reaper = face_boss(affix::reaper);
     for (int i = 0; i < 12; ++i) wound_hero();
     reaper.hp = 0;
     tick();
     ASSERT_FALSE(reaper.alive());
     wound_hero();
-    EXPECT_TRUE(hero().alive());
+    EXPECT_FALSE(hero().alive());
 }
 
 TEST_F(Affix, ReflectionSendsAboutOneBulletInFourBack) {

@@ -132,6 +132,7 @@ TEST_F(Companions, AKingGrowsOnTheOtherBallsAndSpendsItselfShotByShot) {
     tick(100);
     EXPECT_EQ(count<o_jj>(), 2);
     EXPECT_NEAR(king.xscale, 0.8, 1e-9);
+    EXPECT_EQ(king.addp, 3);
 
     puppet().destroy();
     EXPECT_EQ(shots_until_all_are_gone(), 81);

@@ -87,16 +87,32 @@ TEST_F(Enemy, AServedLineUpMayNameAnything) {
     EXPECT_EQ(foe().boss_res, affix::frenzy % 3);
 }
 
-TEST_F(Enemy, TheHitBoxCoversWhicheverHeadIsShown) {
+TEST_F(Enemy, ABossUnderASecondAffixsHeadKeepsTheFirstAffixsBuild) {
+    struct Case {
+        int first, second;
+        double width, head;  // Of the hit box, and how far it reaches above the body.
+    };
+    // clang-format off
+    constexpr auto cases = std::to_array<Case>({
+        {affix::life_1,       affix::jumping,      42, 63},
+        {affix::jumping,      affix::life_1,       98, 63},
+        {affix::evasive_jump, affix::jumping,      70, 49},
+        {affix::jumping,      affix::evasive_jump, 70, 77},
+        {affix::firing_gap,   affix::jumping,      49, 42},
+    });
+    // clang-format on
     set_v2s(slot_diff, diff_nightmare);
-    for (int i = 0; i < 100; ++i) {
-        const enemy& boss = meet(250, pick<int>({affix::firing_gap, affix::quick_draw_3}));
-        ASSERT_EQ(boss.sprh, boss_head(boss.boss2));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        for (int tries = 0; tries < 5000 && meet(250, c.first).boss2 != c.second; ++tries) {
+        }
+        const enemy& boss = foe();
+        ASSERT_EQ(boss.boss2, c.second);
+        EXPECT_EQ(boss.sprh, boss_head(c.second));
+        EXPECT_EQ(boss.sprb, boss_body(c.first));
         const Box box = boss.shape().bounds();
-        const double scale = s_get_boss_size(boss.boss);
-        // Every face is this large, whatever ears or horns stand round it.
-        EXPECT_NEAR(box.width(), 100 * scale, 1) << boss.boss2;
-        EXPECT_NEAR(boss.body_point().y - box.top, 90 * scale, 1) << boss.boss2;
+        EXPECT_NEAR(box.width(), c.width, tolerance);
+        EXPECT_NEAR(boss.body_point().y - box.top, c.head, 1);
     }
 }
 

@@ -49,6 +49,7 @@ TEST_F(Loot, MergingLosesNoGoldAndMakesNone) {
 TEST_F(Loot, CoinsLieAndScrollWithTheTowerUntilTheFloorIsWon) {
     const o_gold& coin = c_gold(hero().position(), player::location_y);
     tick(200);
+    EXPECT_EQ(coin.alpha, 0.2);
     const double resting = coin.y;
     game().gy += 50;
     tick();

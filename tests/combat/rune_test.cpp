@@ -42,12 +42,21 @@ TEST_F(Runes, ABulletTakesEachEffectOnItsWayAndASplitKeepsThem) {
     hang_rune(rune_power, {200, 300});
     hang_rune(rune_freeze, {350, 300});
     hang_rune(rune_split, {500, 300});
-    shoot({100, 300}, 0, 20).atkadd = 1;
+    o_bu& shot = shoot({100, 300}, 0, 20);
+    shot.atkadd = 1;
+    shot.turn = o_bu::silent_volley;
+    shot.sprite = s_gun_type(look_2);
+    shot.tint = colours::red;
+    game().g_turn = 7;
     tick(20);
     EXPECT_EQ(count<o_bu>(), 6);
     for (const o_bu& bullet : all<o_bu>()) {
         EXPECT_EQ(bullet.atk, 40);
         EXPECT_EQ(bullet.type, pbu_freeze_rune);
+        // Only its flight is passed on: a copy is a new bullet of the volley of the moment, and looks like one.
+        EXPECT_EQ(bullet.turn, 7);
+        EXPECT_EQ(bullet.sprite, s_gun_type(look_plain));
+        EXPECT_EQ(bullet.tint, colours::white);
     }
 }
 

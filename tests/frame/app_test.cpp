@@ -7,6 +7,7 @@
 #include "frame/rooms.h"
 #include "frame/slots.h"
 #include "frame/splash.h"
+#include "harness/lettering.h"
 #include "harness/sitting.h"
 #include "hub/theatre/theatre.h"
 #include "online/net.h"
@@ -103,9 +104,12 @@ TEST_F(App, StoredSettingsComeIntoForceAndWildOnesAreTamed) {
     launch_to_title();
 
     EXPECT_FALSE(app().control_mode);
-    EXPECT_TRUE(shows("实际帧:60"));
+    const auto lettering = lettering_in(world().draw_list());
+    const auto frame_rate = std::ranges::find(lettering, "实际帧:60", &Lettering::text);
+    ASSERT_NE(frame_rate, lettering.end());
+    EXPECT_NEAR(frame_rate->size, 16, 0.01) << "the overlay's letters are small";
     EXPECT_EQ(app().sound_gain, 1);
-    EXPECT_LT(game().g_hero, hero_max);
+    EXPECT_EQ(game().g_hero, hero_cube);
     EXPECT_EQ(difficulty(), diff_nightmare);
     EXPECT_EQ(fake.host.window_size, std::pair(0, 0));
 }

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "frame/notice.h"
-#include "harness/drawn.h"
+#include "harness/lettering.h"
 #include "harness/sitting.h"
 #include "hub/screens/gun_card.h"
 
@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 struct Asker final : Instance, DialogOwner {
     std::vector<Answer> answers;
@@ -31,6 +32,24 @@ struct Dialog : testing::Test, Sitting {
 
     Asker* asker;
 };
+
+/// A text as the last tick drew it, found by its words whatever the line breaks.
+Lettering lettering_of(std::string_view words) {
+    const auto unbroken = [](std::string_view text) { return replace_all(std::string(text), "\n", ""); };
+    for (Lettering& drawn : lettering_in(world().draw_list())) {
+        if (unbroken(drawn.text) == unbroken(words)) return drawn;
+    }
+    ADD_FAILURE() << "nothing shows " << words;
+    return {};
+}
+
+Vec2 corner(const Box& box) { return {box.left, box.top}; }
+
+std::string repeated(std::string_view words, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += words;
+    return all;
+}
 
 TEST_F(Dialog, EachButtonGivesItsOwnerItsAnswerOnce) {
     const struct {
@@ -145,26 +164,37 @@ TEST_F(Dialog, ABoardIsBlockedOnlyByNewerBoxes) {
 }
 
 TEST_F(Dialog, NewsOverOpenBoxesSitsLowerWhileItsBoardStaysPut) {
-    const auto top_of = [](std::string_view news) {
-        for (const DrawList::Text& text : drawn<DrawList::Text>()) {
-            if (world().draw_list().characters.substr(text.first, text.length) == news) return text.at.y;
-        }
-        return -1.0F;
-    };
     s_call_notice(notice_news, "新的一天");
     tick(40);
-    const float alone = top_of("新的一天");
     EXPECT_EQ(find<ui_notice>()->y, 637);
+    EXPECT_EQ(corner(lettering_of("新的一天").box), Vec2(60, 287));
 
     ask(info_message);
     ask(info_message);
     const ui_notice& lower = s_call_notice(notice_news, "又一天");
     tick(40);
     EXPECT_EQ(lower.y, 643);
-    EXPECT_FLOAT_EQ(top_of("又一天"), alone + 6);
+    EXPECT_EQ(corner(lettering_of("又一天").box), Vec2(60, 293));
 
     for (int boxes = 0; boxes < 100; ++boxes) ask(info_message);
     EXPECT_EQ(s_call_notice(notice_text, "奖励").y, 800);
+}
+
+TEST_F(Dialog, ABoardLaysOutTheWordsThatItsOpenerGaveItAfterOpening) {
+    const std::string news = "本次更新:" + repeated("修复了一些问题,", 8);
+    const std::string rewards = "第一名:\n" + repeated("一百星星,", 8);
+    s_call_notice(notice_news, "").text = news;
+    s_call_notice(notice_text, "").text = rewards;
+    tick(40);
+
+    const Lettering shown_news = lettering_of(news);
+    EXPECT_GT(line_count(shown_news.text), 1);
+    EXPECT_LE(shown_news.box.right, 60 + 620) << "wider than its page";
+
+    const Lettering shown_rewards = lettering_of(rewards);
+    EXPECT_THAT(shown_rewards.text, StartsWith("第一名:\n"));
+    EXPECT_GT(line_count(shown_rewards.text), 2);
+    EXPECT_LE(shown_rewards.box.right - shown_rewards.box.left, 600 * 0.75);
 }
 
 TEST_F(Dialog, TheBackKeyClosesABoardInSilence) {

@@ -292,6 +292,10 @@ TEST_F(Effects, TheDodgeBubbleGrowsOnlyInTheSlowMotionOfANearMiss) {
 
     EXPECT_EQ(size_after(40, 0.1), 30);
     EXPECT_EQ(size_after(2, 0.3), 24);
+    EXPECT_EQ(size_after(8, 0.3), 0);
+    EXPECT_EQ(size_after(1, 0.1), 1);
+    EXPECT_EQ(size_after(1, 0.3), -2) << "it overshoots for a tick";
+    EXPECT_EQ(size_after(1, 0.3), 0);
     hero.avoidtime = 10;
     EXPECT_EQ(size_after(20, 0.1), 0);
 }

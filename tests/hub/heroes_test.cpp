@@ -372,7 +372,8 @@ TEST_F(Heroes, TheEldersBandOfGunsWidensEveryFiveLevels) {
         // clang-format on
         hero().ability[2] = s_getAbilityValue(14, level);
         std::set<int> drawn;
-        for (int i = 0; i < 100; ++i) drawn.insert(draw_in_a_new_minute());
+        // Enough draws that the widest band shows both its ends whatever came before.
+        for (int i = 0; i < 1000; ++i) drawn.insert(draw_in_a_new_minute());
         EXPECT_EQ(*drawn.begin(), gun::wasp) << "level " << level;
         EXPECT_TRUE(within(*drawn.rbegin(), lowest_top, top)) << "level " << level;
     }

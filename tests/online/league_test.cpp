@@ -9,6 +9,7 @@ class Leagues : public Connected {
 protected:
     static constexpr Vec2 normal_tab{144, 170};
     static constexpr Vec2 speed_tab{288, 170};
+    static constexpr Vec2 arcade_tab{432, 170};
     static constexpr Vec2 join_button{360, 950};
     static constexpr Vec2 previous_page{100, 1130};
     static constexpr Vec2 next_page{620, 1130};
@@ -94,7 +95,8 @@ TEST_F(Leagues, EachOutcomeOfASubmissionIsToldAndNothingElse) {
         {"\"2\"", {"提交失败\n比赛未开始"}},
         {"3", {"提交失败\n请重新尝试"}},
         {"7", {}},
-        {R"({"code":"ok"})", {"请检查网络,保证网络畅通后启动游戏"}},
+        // A failure leaves the waiting box up until it times out.
+        {R"({"code":"ok"})", {"通信中...", "请检查网络,保证网络畅通后启动游戏"}},
     };
     for (const auto& [answer, told] : outcomes) {
         tamper("cmd=submit", answer);
@@ -157,6 +159,36 @@ TEST_F(Leagues, EveryoneGetsTheLeaguesHeroAndBossesWhateverTheConfigurationSays)
     EXPECT_TRUE(within(online().r_hero, 0, hero_max - 1));
     EXPECT_GT(online().timebossline2[19], 0);
     EXPECT_THAT(std::span(run().timebossline).first(25), testing::ElementsAreArray(online().timebossline2.data(), 25));
+}
+
+TEST_F(Leagues, TheScreenLooksAtTheNormalLeagueBeforeTurningToTheModesOwn) {
+    SC_INI_W("battle_id_1", 5);
+    SC_INI_W("battle_id_3", 7);
+    open_leagues(mode_speed);
+    close_boxes();
+
+    const auto asked = requests("cmd=status");
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_THAT(asked[0], HasSubstr("leagueid=5"));
+    EXPECT_THAT(asked[1], HasSubstr("leagueid=7"));
+    EXPECT_EQ(screen().type, league_speed);
+}
+
+TEST_F(Leagues, AStatusOfNoKnownStateStillBringsTheLeaguesHeroAndBosses) {
+    SC_INI_W("battle_id_2", 7);
+    tamper("cmd=status", R"({"state":5,"hero":3})");
+    open_leagues(mode_arcade);
+    close_boxes();
+    EXPECT_EQ(online().r_hero, 3);
+    EXPECT_EQ(screen().battle_state, battle_waiting);
+
+    // The next look at the tab, once its guard is over, hears that the league has no hero.
+    tamper("cmd=status", R"({"state":0,"hero":-1})");
+    tick(300);
+    tap(speed_tab);
+    tap(arcade_tab);
+    close_boxes();
+    EXPECT_EQ(online().r_hero, -1);
 }
 
 TEST_F(Leagues, ALeagueThatHasNotStartedIsAskedAboutEveryFiveSeconds) {

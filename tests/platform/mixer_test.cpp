@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <thread>
 
 #include "platform/openal_mixer.h"
 #include "platform/scratch_folder.h"
@@ -18,14 +21,14 @@ const std::filesystem::path bank = TOWERDUEL_ASSET_DIR "/sound";
 constexpr std::array layers{snd_bgm1, snd_bgm2, snd_bgm3, snd_bgm4};
 constexpr int frames_per_tick = frames_per_second / 60;
 
-WaveFile file_of(Sound sound) { return WaveFile(bank / (std::string(sound_names[std::size_t(sound)]) + ".wav")); }
+std::unique_ptr<SoundStream> file_of(Sound sound) { return open_sound(baked_file(bank, sound)); }
 
 /// The sum of the files themselves.
 Signal score_of(std::span<const Sound> sounds, std::int64_t first, std::size_t length) {
     Signal sum(length);
     std::vector<StereoFrame> frames(length);
     for (const Sound sound : sounds) {
-        file_of(sound).read(first, frames);
+        file_of(sound)->read(first, frames);
         for (std::size_t i = 0; i < length; ++i) sum[i] += frames[i].left / 32768.0F;
     }
     return sum;
@@ -35,32 +38,63 @@ float peak(std::span<const float> signal) {
     return std::abs(std::ranges::max(signal, {}, [](float s) { return std::abs(s); }));
 }
 
-/// The worst sample's error, at whichever small delay of the limiter fits best.
-float departure(const Signal& heard, const Signal& expected) {
-    constexpr std::size_t longest_delay = 128;
-    float best = 1;
+/// How the heard mix lines up with what was expected of it.
+struct Fit {
+    std::size_t delay;  ///< The limiter's, in frames: the heard mix runs this far behind.
+    float departure;    ///< The worst sample's error, at that delay.
+};
+
+/// The small delay of the limiter that fits best.
+Fit fit(const Signal& heard, const Signal& expected, std::size_t longest_delay = 128) {
+    Fit best{0, 1};
     for (std::size_t delay = 0; delay < longest_delay; ++delay) {
         float worst = 0;
-        for (std::size_t i = longest_delay; i + delay < heard.size() && worst < best; ++i) {
+        for (std::size_t i = longest_delay; i + delay < heard.size() && worst < best.departure; ++i) {
             worst = std::max(worst, std::abs(heard[i + delay] - expected[i]));
         }
-        best = std::min(best, worst);
+        if (worst < best.departure) best = {delay, worst};
     }
     return best;
 }
 
+float departure(const Signal& heard, const Signal& expected) { return fit(heard, expected).departure; }
+
+/// The sharpest bend in the signal between two places. Music at this rate bends gently from sample to sample; a splice
+/// of two places that do not belong together bends sharply.
+float sharpest_bend(const Signal& signal, std::size_t from, std::size_t to) {
+    float sharpest = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        sharpest = std::max(sharpest, std::abs(signal[i + 1] - 2 * signal[i] + signal[i - 1]));
+    }
+    return sharpest;
+}
+
+/// Whether the signal bends at `place` far more sharply than it did in the three milliseconds before.
+bool jumps_at(const Signal& signal, std::size_t place) {
+    constexpr std::size_t close = 4;
+    constexpr std::size_t before = 128;
+    return sharpest_bend(signal, place - close, place + close) >
+           2 * sharpest_bend(signal, place - before, place - close);
+}
+
 constexpr float inaudible = 0.0005F;
+
+const std::vector<ALCint> loopback_attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                              ALC_FLOAT_SOFT,           ALC_FREQUENCY,   frames_per_second};
+
+/// What the loopback device plays next, without a word to the mixer.
+Signal hear_on(ALCdevice* device, int frames) {
+    std::vector<std::array<float, 2>> stereo(frames);
+    alcRenderSamplesSOFT(device, stereo.data(), frames);
+    Signal left;
+    for (const auto& frame : stereo) left.push_back(frame[0]);
+    return left;
+}
 
 /// Listens to the real mix of the real bank through OpenAL's loopback device.
 class Listening : public testing::Test {
 protected:
-    Signal hear_without_update(int frames) {
-        std::vector<std::array<float, 2>> stereo(frames);
-        alcRenderSamplesSOFT(device, stereo.data(), frames);
-        Signal left;
-        for (const auto& frame : stereo) left.push_back(frame[0]);
-        return left;
-    }
+    Signal hear_without_update(int frames) { return hear_on(device, frames); }
 
     Signal hear(
         int ticks, const std::function<void()>& each_tick = [] {}) {
@@ -82,15 +116,12 @@ protected:
     std::int64_t music_frame() { return std::llround(mixer.position(snd_bgm1) * frames_per_second); }
 
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
-    OpenAlMixer mixer{bank,
-                      device,
-                      {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
-                       frames_per_second}};
+    OpenAlMixer mixer{bank, device, loopback_attributes};
 };
 
 TEST_F(Listening, TheLayersPlaySampleLockedThroughTheLoopPointHoweverOftenTheyAreAligned) {
-    const std::int64_t length = file_of(snd_bgm1).length();
-    for (const Sound layer : layers) ASSERT_EQ(file_of(layer).length(), length);
+    const std::int64_t length = file_of(snd_bgm1)->length();
+    for (const Sound layer : layers) ASSERT_EQ(file_of(layer)->length(), length);
     start_music();
     move_music_to(static_cast<double>(length) / frames_per_second - 2);
     const std::int64_t first = music_frame();
@@ -100,6 +131,42 @@ TEST_F(Listening, TheLayersPlaySampleLockedThroughTheLoopPointHoweverOftenTheyAr
     EXPECT_GT(peak(heard), 0.1);
     EXPECT_LT(departure(heard, score_of(layers, first, heard.size())), inaudible);
     EXPECT_NEAR(mixer.position(snd_bgm4), 2, 0.02);
+}
+
+TEST_F(Listening, TheMixedLayersRunOnAcrossTheSeamWithoutAJump) {
+    for (const Sound layer : layers) ASSERT_EQ(file_of(layer)->length(), music_frames);
+    start_music();
+    move_music_to(static_cast<double>(music_frames) / frames_per_second - 0.5);
+    const std::int64_t first = music_frame();
+
+    const Signal heard = hear(60);
+    const Fit heard_as = fit(heard, score_of(layers, first, heard.size()));
+    const std::size_t seam = music_frames - first + heard_as.delay;
+    EXPECT_LT(heard_as.departure, inaudible);
+    EXPECT_FALSE(jumps_at(heard, seam));
+
+    // A decoder that dropped a block of frames at the end, as padding or priming could, would be heard there.
+    Signal short_of_a_block(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(seam));
+    short_of_a_block.insert(short_of_a_block.end(), heard.begin() + static_cast<std::ptrdiff_t>(seam) + 1024,
+                            heard.end());
+    EXPECT_TRUE(jumps_at(short_of_a_block, seam));
+}
+
+TEST_F(Listening, AfterAnHourOfTicksTheLayersAreStillInStepToTheSample) {
+    constexpr int hour = 60 * 60 * 60;
+    constexpr int realigned_every = 600;  // As the app controller does.
+    start_music();
+    for (int tick = 0; tick < hour; ++tick) {
+        if (tick % realigned_every == 0) move_music_to(mixer.position(snd_bgm1));
+        mixer.update();
+        hear_without_update(frames_per_tick);
+    }
+    mixer.update();
+    const std::int64_t first = music_frame();
+    EXPECT_EQ(first, std::int64_t{hour} * frames_per_tick % music_frames);
+
+    const Signal heard = hear(60);
+    EXPECT_LT(departure(heard, score_of(layers, first, heard.size())), inaudible);
 }
 
 TEST_F(Listening, TheMusicGoesOnInStepAfterAStall) {
@@ -140,7 +207,7 @@ TEST_F(Listening, AFadeRisesEvenlyFromSilenceAndEndsOnItsTarget) {
 }
 
 TEST_F(Listening, AnEffectIsHeardAtItsBakedLevelTimesItsGainAndEndsSoonerAtAHigherPitch) {
-    const std::int64_t length = file_of(coin).length();
+    const std::int64_t length = file_of(coin)->length();
     const int ticks = static_cast<int>(length / frames_per_tick);
     mixer.fade(coin, 0.5, 0);
     mixer.play(coin, 1);
@@ -174,6 +241,70 @@ TEST_F(Listening, TheBusiestFightDoesNotClip) {
     }));
     EXPECT_GT(loudest, 0.7);
     EXPECT_LE(loudest, 1.001);
+}
+
+TEST(Mixer, FedByItsOwnThreadTheMusicPlaysOnThroughATickFarLaterThanAllThatIsQueued) {
+    ALCdevice* const device = alcLoopbackOpenDeviceSOFT(nullptr);
+    OpenAlMixer mixer{bank, device, loopback_attributes, LoopDeck::Feeding::own_thread};
+    for (const Sound layer : layers) mixer.loop(layer);
+    mixer.update();
+
+    // The feeder starts the loops in its own time; until then the card plays silence and the loops stand still.
+    Signal heard = hear_on(device, 128);
+    for (int waited = 0; waited < 5000 && peak(heard) == 0; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        heard = hear_on(device, 128);
+    }
+    // Three seconds without a tick, twice what the card holds, at the pace that a card plays.
+    const auto began = std::chrono::steady_clock::now();
+    for (int tick = 1; tick <= 180; ++tick) {
+        std::this_thread::sleep_until(began + tick * std::chrono::microseconds(16'667));
+        std::ranges::copy(hear_on(device, frames_per_tick), std::back_inserter(heard));
+    }
+    EXPECT_GT(peak(heard), 0.1);
+    EXPECT_LT(fit(heard, score_of(layers, 0, heard.size()), 256).departure, inaudible);
+}
+
+TEST(StoredSounds, AMonoSoundReadsAsStereoInEitherFormAndAfterItsEndComesItsBeginning) {
+    constexpr std::int64_t half_a_second = frames_per_second / 2;
+    std::vector<StereoFrame> stored(half_a_second);
+    open_sound(TONE_FIXTURE ".wav")->read(0, stored);
+
+    for (const char* form : {".wav", ".ogg"}) {
+        SCOPED_TRACE(form);
+        const std::unique_ptr<SoundStream> tone = open_sound(std::string(TONE_FIXTURE) + form);
+        ASSERT_EQ(tone->length(), half_a_second);
+        std::vector<StereoFrame> across_the_end(200);
+        std::vector<StereoFrame> whole(half_a_second);
+        tone->read(half_a_second - 100, across_the_end);
+        tone->read(0, whole);
+        for (std::int64_t i = 0; i < half_a_second; ++i) {
+            ASSERT_EQ(whole[i].left, whole[i].right) << i;
+            ASSERT_NEAR(whole[i].left, stored[i].left, 300) << i;
+        }
+        for (std::int64_t i = 0; i < 200; ++i) {
+            ASSERT_EQ(across_the_end[i].left, whole[(half_a_second - 100 + i) % half_a_second].left) << i;
+        }
+    }
+}
+
+TEST(StoredSounds, ADamagedFileReadsAsAMomentOfSilence) {
+    const ScratchFolder folder;
+    std::ifstream music(bank / "snd_bgm1.ogg", std::ios::binary);
+    std::string start_of_the_music(4096, '\0');
+    music.read(start_of_the_music.data(), std::ssize(start_of_the_music));
+
+    for (const auto& [name, bytes] : {std::pair{"noise.ogg", std::string(5000, 'x')},
+                                      {"noise.wav", "RIFF"},
+                                      {"cut_short.ogg", start_of_the_music}}) {
+        SCOPED_TRACE(name);
+        std::ofstream(folder.path / name, std::ios::binary) << bytes;
+        const std::unique_ptr<SoundStream> sound = open_sound(folder.path / name);
+        std::vector<StereoFrame> frames(100, {1, 1});
+        sound->read(0, frames);
+        EXPECT_EQ(sound->length(), 1);
+        EXPECT_TRUE(std::ranges::all_of(frames, [](StereoFrame frame) { return frame.left == 0; }));
+    }
 }
 
 TEST(Mixer, PlaysOnInSilenceWithoutASoundCard) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "combat/companions/companion.h"
+#include "harness/shopping.h"
 #include "run/loadout/firing.h"
 #include "run/loadout/items.h"
 #include "run/loadout/loadout.h"
@@ -36,6 +37,14 @@ TEST_F(Gunplay, TheSwapButtonNeverFiresAndWaitsForTheGunToBeAnnouncedLoaded) {
     EXPECT_EQ(game().g_gunid, gun::rifle);
     EXPECT_EQ(game().g_turn, volleys);
     EXPECT_FALSE(hero().airborne());
+}
+
+TEST_F(Gunplay, InTheShopTheSwapButtonSwapsOnceThoughABulletFliesClose) {
+    visit_shop(*this);
+    ASSERT_EQ(hero().nofire, player::loaded);
+    fire_bu_e(hero().body_point() + Vec2{100, 0}, 0);  // Near enough to give the taps to the hero as well.
+    tap(swap_button);
+    EXPECT_EQ(hero().gun_no, 1);
 }
 
 TEST_F(Gunplay, FrostAndBlindnessSpoilTheShot) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "assets/pictures.h"
@@ -5,6 +6,7 @@
 #include "frame/app.h"
 #include "harness/drawn.h"
 #include "harness/duel.h"
+#include "run/catalogue.h"
 
 namespace td {
 namespace {
@@ -21,6 +23,16 @@ struct HeadUpDisplay : testing::Test, Duel {
             rows += heart.frame == 0 ? 'O' : 'c';
         }
         return rows;
+    }
+
+    /// The opacities of the two guns in the corner, the one in hand first.
+    static std::vector<double> guns_in_the_corner() {
+        std::vector<double> shown;
+        for (const DrawList::Sprite& gun : drawn(s_getgun(gun::starter))) {
+            if (gun.at.y > 1100) shown.push_back(gun.paint.alpha / 255.0);
+        }
+        std::ranges::sort(shown, std::greater());
+        return shown;
     }
 
     static double boss_bar_fill() {
@@ -51,6 +63,15 @@ TEST_F(HeadUpDisplay, TheHintFollowsTheControlsAndEndsWithTheFirstClimb) {
     game().gy = 20;
     tick();
     EXPECT_FALSE(shows("开火"));
+}
+
+TEST_F(HeadUpDisplay, TheGunsInTheCornerDimWhileTheGunReloads) {
+    tick(60);
+    EXPECT_THAT(guns_in_the_corner(), testing::Pointwise(testing::DoubleNear(0.01), {0.8, 0.4}));
+    fire();
+    tick(40);
+    ASSERT_GT(hero().nofire, 0);
+    EXPECT_THAT(guns_in_the_corner(), testing::Pointwise(testing::DoubleNear(0.01), {0.2, 0.1}));
 }
 
 TEST_F(HeadUpDisplay, TheBossBarFollowsTheBossAndOutlivesItByThreeSeconds) {

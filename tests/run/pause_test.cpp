@@ -2,6 +2,7 @@
 
 #include "combat/loot.h"
 #include "frame/dialog.h"
+#include "harness/drawn.h"
 #include "harness/duel.h"
 #include "harness/local_server.h"
 #include "harness/places.h"
@@ -65,6 +66,16 @@ TEST_F(Pause, IsRefusedWhileAFloorIsSavedAndWhileTheHeroFalls) {
     hero().die = die_dying;
     press_back();
     EXPECT_FALSE(game().GAME_STOP);
+}
+
+TEST_F(Pause, TheMenuHalfDarkensTheDuelAndLiftsWithIt) {
+    start_run();
+    tap(places::pause_icon);
+    tick(10);
+    EXPECT_NEAR(screen_shade(), 0.5, 0.01);
+    tap(places::resume);
+    tick(10);
+    EXPECT_EQ(screen_shade(), 0);
 }
 
 TEST_F(Pause, TheBackKeyAsksToQuitRatherThanResuming) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/app.h"
+#include "harness/drawn.h"
 #include "harness/duel.h"
 #include "harness/local_server.h"
 #include "harness/places.h"
@@ -138,6 +139,16 @@ TEST_F(Result, AReviveThatCannotLoadCostsNothingAndGoesHome) {
     close_boxes();
     EXPECT_TRUE(tick_until([&] { return run().pp == system::phase_title && !exists<player>(); }));
     EXPECT_EQ(get_v2s(slot_star), 110);
+}
+
+TEST_F(Result, DarkensTheTowerAndLeavesThePauseIconAsItWas) {
+    start_run();
+    const double icon = text_opacity("暂停");
+    die();
+    EXPECT_NEAR(screen_shade(), 0.6, 0.01);
+    EXPECT_EQ(text_opacity("暂停"), icon);
+    tap(places::pause_icon);
+    EXPECT_FALSE(game().GAME_STOP);
 }
 
 TEST_F(Result, ButtonsKeepTheirReachUnderTheDeathZoom) {

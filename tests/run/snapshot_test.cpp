@@ -161,6 +161,17 @@ TEST_F(SavedRun, ADamagedFileLeadsToTheTitleWithAMessage) {
     }
 }
 
+TEST_F(SavedRun, WithoutTheSlotsSectionTheRunsOwnRecordStillCarriesIt) {
+    set_v2s(slot_gold, 77);
+    save_now();
+    file() = std::regex_replace(file(), std::regex(R"(\[sys_ban0\][^\[]*)"), "");
+    ASSERT_EQ(file().find("sys_ban"), std::string::npos);
+    kill_and_continue();
+    ASSERT_TRUE(exists<player>() && exists<enemy>());
+    EXPECT_EQ(get_v2s(slot_gold), 77);
+    EXPECT_EQ(current_floor(), 1);
+}
+
 TEST_F(SavedRun, EveryFiftiethFloorTopsUpWhicheverOfAttackAndLifeLags) {
     skip_to_floor(51);
     EXPECT_EQ(get_v2s(slot_atk), 30);

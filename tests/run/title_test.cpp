@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/app.h"
+#include "frame/dialog.h"
 #include "harness/duel.h"
 #include "harness/local_server.h"
 #include "harness/places.h"
@@ -57,6 +58,18 @@ TEST_F(Title, TheBandWaitsForTheVeilAndForAChoiceToLand) {
     tap(start_band);
     EXPECT_TRUE(run().playing());
     EXPECT_EQ(game().g_mode, mode_arcade);
+}
+
+TEST_F(Title, TheVeilStaysDownWhileABoxIsOpen) {
+    launch_to_title();
+    s_game_re();
+    s_call_info(info_message, "你好");
+    tick(60);
+    EXPECT_EQ(run().veil(), 1);
+
+    close_boxes();
+    tick(50);
+    EXPECT_EQ(run().veil(), 0);
 }
 
 TEST_F(Title, EachModeSetsItsGoldDifficultyAndStanding) {

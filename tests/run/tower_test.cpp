@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "assets/pictures.h"
 #include "combat/bullets/enemy_bullet.h"
 #include "combat/bullets/player_bullet.h"
+#include "frame/effects/particles.h"
+#include "harness/drawn.h"
 #include "harness/duel.h"
 #include "run/loadout/firing.h"
+#include "run/run_end.h"
 #include "run/scenery/ledge.h"
 #include "run/scenery/tower.h"
 
@@ -86,6 +90,79 @@ TEST_F(Ledges, APieceSmashedByTheHeroPaysGoldAndOtherwiseNothing) {
     EXPECT_TRUE(paid >= 1 && paid <= 50) << paid;
     EXPECT_EQ(gold_for([](const bg_part& target) { fire_bu_e({target.x, target.y - 30}, 90); }), 0);
     EXPECT_EQ(gold_for([&](const bg_part&) { ledge->destroy(); }), 0);
+}
+
+TEST_F(Ledges, AreBrighterTheLowerTheyStandAndTheirPiecesTakeTheirColourHighUpToo) {
+    const auto value_of = [](Colour colour) { return std::max({colour.red, colour.green, colour.blue}); };
+    for (bg& ledge : all<bg>()) {
+        if (!within(ledge.y, -100, 1000)) continue;
+        const Handle<bg_part> piece = create<bg_part>({360, ledge.y}, ledge, 0.35);
+        tick();
+        ASSERT_TRUE(piece) << ledge.index;
+        EXPECT_NEAR(value_of(ledge.tint), std::max(ledge.y, 0.0) / 1280 * 200, 1) << ledge.index;
+        EXPECT_EQ(piece.get()->tint, ledge.tint) << ledge.index;
+        piece.get()->destroy();
+    }
+}
+
+TEST_F(Ledges, AboveTheScreenKeepTheirColourUntilTheyComeIntoViewAndThenEaseIntoTheScene) {
+    const auto ledge_at = [](auto&& better) {
+        Handle<bg> found;
+        for (bg& ledge : all<bg>()) {
+            if (!found || better(ledge, *found.get())) found = ledge;
+        }
+        return found;
+    };
+    const Handle<bg> lowest = ledge_at([](const bg& a, const bg& b) { return a.y > b.y; });
+    const Handle<bg> waiting = ledge_at([](const bg& a, const bg& b) { return a.y < b.y; });
+    ASSERT_TRUE(lowest && waiting);
+    ASSERT_LT(waiting.get()->y, -100);
+
+    const double old_hue = lowest.get()->tint.hue();
+    const double new_hue = old_hue < 128 ? old_hue + 100 : old_hue - 100;
+    run().tower.paint(new_hue);
+    tick(60);
+    EXPECT_NEAR(lowest.get()->tint.hue(), new_hue, 3);
+
+    game().gy += 500 - waiting.get()->y;
+    tick();
+    ASSERT_TRUE(waiting);
+    EXPECT_NEAR(waiting.get()->tint.hue(), old_hue + (new_hue - old_hue) / 10, 3);
+    tick(60);
+    EXPECT_NEAR(waiting.get()->tint.hue(), new_hue, 3);
+}
+
+TEST_F(Ledges, ANewTowerRecoloursTheSparksAtOnceAndLeavesTheMotesInTheLastScenesColour) {
+    const auto hue_of_tower = [] {
+        for (const double hue : {32, 50, 63, 90, 113, 120, 132, 145, 220, 244, 76}) {
+            if (world().background == Colour::from_hsv(hue, 110, 210)) return hue;
+        }
+        return -1.0;
+    };
+    const auto colour_of_new = [&](ParticleKind kind, Pic picture) {
+        constexpr Vec2 spot{100, 100};
+        emit(_p_OBJ, kind, spot);
+        tick();
+        for (const DrawList::Sprite& sprite : drawn(picture)) {
+            if (std::hypot(sprite.at.x - spot.x, sprite.at.y - spot.y) < 20) return sprite.paint.colour;
+        }
+        ADD_FAILURE() << "no particle near the spot";
+        return Colour{};
+    };
+    const auto expect_near = [](Colour seen, Colour meant) {
+        for (const auto& [a, b] : {std::pair(seen.red, meant.red), {seen.green, meant.green}, {seen.blue, meant.blue}})
+            EXPECT_NEAR(a, b, 3);
+    };
+
+    s_change_color();
+    for (int tries = 0; tries < 20 && hue_of_tower() == 32; ++tries) {
+        s_game_re();
+        tick();
+    }
+    ASSERT_NE(hue_of_tower(), 32);
+    ASSERT_NE(hue_of_tower(), -1);
+    expect_near(colour_of_new(_p_bl_t, Pic::p_dust), Colour::from_hsv(hue_of_tower(), 255, 255));
+    expect_near(colour_of_new(_p_normal_t, Pic::p_mote), Colour::from_hsv(32, 110, 210));
 }
 
 TEST_F(Ledges, EveryFiftiethFloorRepaintsTheSceneAndTopsUpWhicheverOfAttackAndLifeLags) {

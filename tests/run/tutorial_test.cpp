@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/sounds.h"
 #include "harness/shopping.h"
 #include "hub/screens/bag.h"
 
@@ -49,18 +50,42 @@ TEST_F(Tutorial, TheFirstHintsStopTimeAndFollowTheChosenControls) {
     for (const int lesson : {tut_fire, tut_jump}) {
         follow_hints_until(lesson);
         const Vec2 asked = guide_box()->centre();
-        const int gun_in_hand = hero().gun_no;
         tap({screen_width - asked.x, asked.y});
         press_back();
-        press_space();
         EXPECT_EQ(step(), lesson);
-        EXPECT_EQ(hero().gun_no, gun_in_hand) << lesson;
         EXPECT_EQ(game().GAME_SPEED, 0);
         EXPECT_FALSE(game().GAME_STOP);
     }
     tap(guide_box()->centre());
     EXPECT_TRUE(hero().airborne());
     EXPECT_EQ(game().GAME_SPEED, 1);
+}
+
+TEST_F(Tutorial, TheFirstLessonsHoldTheSwapButtonButNotTheSpaceKey) {
+    constexpr Vec2 swap_button{670, 1230};
+    const auto refused = [&] {
+        return std::ranges::any_of(fake.mixer.played, [](const auto& cue) { return cue.sound == Sound::ui_refuse; });
+    };
+    start_at(tut_fire);
+    for (const int lesson : {tut_fire, tut_jump}) {
+        follow_hints_until(lesson);
+        tick_until([&] { return hero().nofire == player::loaded; });
+        const int gun_in_hand = hero().gun_no;
+        fake.mixer.played.clear();
+        tap(swap_button);
+        EXPECT_EQ(hero().gun_no, gun_in_hand) << lesson;
+        EXPECT_FALSE(refused()) << lesson;
+
+        hero().nofire = 5;
+        tap(swap_button);
+        EXPECT_TRUE(refused()) << "a gun still reloading says so, lesson or not: " << lesson;
+
+        tick_until([&] { return hero().nofire == player::loaded; });
+        press_space();
+        EXPECT_NE(hero().gun_no, gun_in_hand) << lesson;
+        EXPECT_EQ(step(), lesson);
+        EXPECT_EQ(game().GAME_SPEED, 0);
+    }
 }
 
 TEST_F(Tutorial, AHintInTheShopLetsNothingElseThrough) {

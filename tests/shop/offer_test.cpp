@@ -135,8 +135,10 @@ TEST_F(Offers, BuyingGearMovesThePurchaseLevels) {
         set_purchase_level(Gear::outfits, before);
         buy(offer_outfit, set + head_piece);
         EXPECT_EQ(purchase_level(Gear::outfits), before) << "half a set";
+        EXPECT_EQ(fake.host.lines.back(), "elv:" + std::to_string(before));
         buy(offer_outfit, set);
         EXPECT_EQ(purchase_level(Gear::outfits), after) << set;
+        EXPECT_EQ(fake.host.lines.back(), "elv:" + std::to_string(after));
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/pictures.h"
+#include "assets/sounds.h"
 #include "combat/bullets/enemy_bullet.h"
 #include "frame/dialog.h"
 #include "frame/palette.h"
@@ -18,6 +19,7 @@
 namespace td {
 namespace {
 
+using testing::AllOf, testing::Ge, testing::Le;
 using Shop = Customer;
 constexpr Vec2 swap_button{670, 1230};
 
@@ -120,6 +122,32 @@ TEST_F(Shop, ANewRunForgetsTheKeptOffersAndTheLevelsBoughtUp) {
     }
 }
 
+TEST_F(Shop, BuyingOrReplacingAKeptOfferLeavesTheSavedNumbersThatNothingReads) {
+    const auto middle_column = [] {
+        const auto& saved = game().g_shop_save;
+        return std::array{saved[1], saved[4], saved[10], saved[21]};  // kind, value, price, gear level
+    };
+    s_set_db_gun(gun::blizzard, 30);
+    enter(100);
+    shop().s_choose_offgun(gun::blizzard);
+    click(*this, btn_keep + 1);
+    const double price = middle_column()[2];
+    click(*this, btn_kept + 1);
+    EXPECT_EQ(middle_column(), (std::array{-1.0, 0.0, price, -1.0}));
+
+    leave_shop(*this);
+    enter(100, store_plain, 10);
+    shop().s_choose_offgun(gun::blizzard);
+    click(*this, btn_keep + 1);
+    const double level = middle_column()[3];
+    EXPECT_THAT(level, AllOf(Ge(0), Le(2))) << "an arcade run's level for floor 10, not the collection's";
+    leave_shop(*this);
+    enter(100, store_plain, 15);
+    stock(1, offer_hp, 12);
+    click(*this, btn_keep + 1);
+    EXPECT_EQ(middle_column(), (std::array{double{offer_hp}, 12.0, 40.0, level})) << "life has no level to save";
+}
+
 TEST_F(Shop, NonsenseInASavedRunIsNotOffered) {
     for (const double nonsense : {0.0, 6.0, 99.0, -7.0, 1e300}) {
         game().g_shop_save.fill(nonsense);
@@ -140,6 +168,18 @@ TEST_F(Shop, TheChestGivesItsThreeOffersAwayAndNothingElse) {
     EXPECT_EQ(hero().shop[tally_gold_on_offers], 0);
 }
 
+TEST_F(Shop, EveryBoxTicksAwayAsTheShopCloses) {
+    for (const ShopType type : {store_plain, store_chest}) {
+        enter(0, type, type == store_chest ? 10 : 5);
+        fake.mixer.played.clear();
+        leave_shop(*this);
+        const auto ticks = std::ranges::count_if(fake.mixer.played, [](const FakeMixer::Played& played) {
+            return played.sound == Sound::ui_pop && played.pitch == 1.2;
+        });
+        EXPECT_EQ(ticks, 6) << "also for the boxes that the chest has not got";
+    }
+}
+
 TEST_F(Shop, HoldingGearOpensItsCardAndBuysNothing) {
     enter(100);
     stock(0, offer_gun, gun::rifle);
@@ -155,22 +195,23 @@ TEST_F(Shop, HoldingGearOpensItsCardAndBuysNothing) {
     EXPECT_EQ(gold(), 90);
 }
 
-TEST_F(Shop, ATapDoesOneThingOnly) {
+TEST_F(Shop, WhatLiesOverTheBoardTakesTheTapButTheGunsStillSwap) {
     enter(100);
     tap(swap_button);
     EXPECT_EQ(hero().gun_no, 1);
 
-    for (const Vec2 at : {swap_button, shop().button_at(btn_refresh), shop().button_at(btn_boss_line)}) {
+    for (const Vec2 at : {shop().button_at(btn_refresh), shop().button_at(btn_boss_line), swap_button}) {
         click(*this, btn_boss_line);
         ASSERT_TRUE(shop().bossline);
         tap(at);
         EXPECT_FALSE(shop().bossline);
     }
+    EXPECT_EQ(hero().gun_no, 0) << "the veil over the board hides nothing from the swap button";
     open_gun_card(gun::rifle);
     tick(60);
     tap(swap_button);
     tick_until_no<ui_guninfo>();
-    EXPECT_EQ(hero().gun_no, 1);
+    EXPECT_EQ(hero().gun_no, 0);
     EXPECT_EQ(gold(), 100);
 
     click(*this, btn_boss_line);
@@ -184,13 +225,31 @@ TEST_F(Shop, ATapDoesOneThingOnly) {
     EXPECT_FALSE(game().GAME_STOP);
 }
 
-TEST_F(Shop, ATapDodgesAStrayBulletRatherThanBuy) {
+TEST_F(Shop, TheComingBossesShowBehindAVeilUntilTheNextTap) {
+    enter(100);
+    click(*this, btn_boss_line);
+    tick(20);
+    EXPECT_TRUE(shows("点击任意位置返回"));
+    EXPECT_TRUE(shows("杀敌数:" + number_text(current_floor())));
+    auto veils = drawn<DrawList::RoundBox>();
+    std::erase_if(veils, [](const DrawList::RoundBox& box) {
+        return box.paint.colour != colours::near_black || box.rect.right - box.rect.left < screen_width;
+    });
+    ASSERT_EQ(veils.size(), 1U);
+    EXPECT_NEAR(veils[0].paint.alpha, 0.85 * 255, 1);
+
+    tap(screen_centre);
+    tick(20);
+    EXPECT_FALSE(shows("点击任意位置返回"));
+}
+
+TEST_F(Shop, AStrayBulletLeavesTheShopOpenToTaps) {
     enter(100);
     stock(2, offer_hp, 2);
     fire_bu_e(hero().body_point() + Vec2{100, 0}, 180);
     click(*this, btn_new + 2);
     EXPECT_TRUE(hero().dodging());
-    EXPECT_EQ(gold(), 100);
+    EXPECT_EQ(gold(), 100 - shop().offer(2).cost);
 }
 
 TEST_F(Shop, AnAdvertisementPaysItsGoldOnce) {

@@ -134,7 +134,10 @@ TEST_F(Wheel, OnlyABossThatRanDryLeavesItsGunInThePlainShop) {
 TEST_F(Wheel, ItClosesWithoutAShopWhenTheHeroDies) {
     spin_on_floor_50();
     hero().die = die_over;
-    tick(18);
+    tick();
+    EXPECT_GT(view().left, 0);
+    EXPECT_DOUBLE_EQ(view().top, view().left * 9 / 16) << "the view lets go of the hero at once";
+    tick(17);
     EXPECT_FALSE(exists<sys_event>() || exists<sys_choose>());
     EXPECT_EQ(view().width, screen_width);
     EXPECT_EQ(view().top, 0);

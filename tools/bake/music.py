@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Renders each tune of an ABC score as one layer of the music: equally long WAV files that loop without a seam."""
+"""Renders each tune of an ABC score as one layer of the music: equally long Ogg Vorbis files that loop without a seam."""
 
 import argparse
 import re
@@ -11,6 +11,9 @@ from dataclasses import dataclass
 from pathlib import Path
 
 RATE = 44100
+# Vorbis at quality 6 (about 190 kbit/s for this music) keeps a player from telling it from the 16-bit master, at an
+# eighth of its size. The encoder writes the exact length in its last page, and the decoder drops its own padding.
+VORBIS_QUALITY = 6
 BEATS_PER_BAR = 4
 ROOM = ["synth.reverb.room-size=0.55", "synth.reverb.damp=0.4", "synth.reverb.width=0.9", "synth.reverb.level=0.7"]
 # FluidSynth stops at the last event, so a late one that does nothing lets the final notes ring out.
@@ -65,7 +68,9 @@ def bake(layer, soundfont, folder):
         run("sox", take, tail, "trim", f"{layer.frames}s")
         run("sox", "-m", "-v", 1, take, "-v", 1, tail, loop, "trim", 0, f"{layer.frames}s")
         level = float(re.search(r"RMS lev dB\s+(\S+)", run("sox", loop, "-n", "stats"))[1])
-        run("sox", "-R", loop, "-b", 16, folder / f"{layer.name}.wav", "gain", layer.level - level)
+        run("sox", "-R", loop, "-C", VORBIS_QUALITY, folder / f"{layer.name}.ogg", "gain", layer.level - level)
+        # An older bake's file would be installed beside the new one.
+        (folder / f"{layer.name}.wav").unlink(missing_ok=True)
 
 
 def main():

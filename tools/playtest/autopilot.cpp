@@ -117,6 +117,7 @@ double aim_error(const player& hero, double aim, double heading) {
 
 /// The devil fish lets its charge go this many ticks after the pull, along the aim of that moment.
 constexpr int charge_ticks = 59;
+constexpr double shot_speed = 20;
 
 /// Where the aim will point some ticks from now, if the hero stays on the ground or in the air: the sweep keeps its
 /// pace, and in the air the hero leans toward the enemy.
@@ -346,7 +347,10 @@ bool Autopilot::fire() {
     // A press fires along the aim as the last tick left it. The aim moves on by about as much in each tick, so some
     // tick of each pass comes within half of that.
     const bool for_the_head = aim_.loaded_ticks < head_patience;
-    const Vec2 target = for_the_head ? foe->head_point() : foe->body_point();
+    const Vec2 now = for_the_head ? foe->head_point() : foe->body_point();
+    // A shot takes a while to cross the floor, and a boss that leaps or floats has moved on by then.
+    const double flight = distance(hero->body_point(), now) / shot_speed;
+    const Vec2 target = now + Vec2{0, foe->velocity.y * flight};
     // The devil fish's charge goes where the aim will be when it is let go. That can be foreseen on the ground, but
     // in the air the hero's lean turns the aim, so it waits to land unless its patience runs out.
     const bool charged = game().g_gunid == gun::devil_fish;

@@ -224,7 +224,7 @@ void ob_bu2::aim_at_hero() {
 // Drawing.
 
 void ob_bu2::draw(Canvas& canvas) {
-    if (type == ebu_sun) return canvas.sprite(sprite, position(), {.scale = xscale + 0.1 * std::sin(atime / 4.0)});
+    if (type == ebu_sun) return canvas.sprite(sprite, position(), {.scale = xscale + 0.1 * std::sin(atime)});
     if ((type == ebu_pillar_up || type == ebu_pillar_down) && atime2 > 0 && !launched_) draw_warning(canvas);
     sprite == s_gun_type(look_giant) ? draw_as_flame(canvas) : draw_on_badge(canvas);
 }

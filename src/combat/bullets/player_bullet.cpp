@@ -46,9 +46,6 @@ o_bu& o_bu::copy_along(double heading) const {
     copy.bounce_times = bounce_times;
     copy.lineshot = lineshot;
     copy.set_scale(xscale);
-    copy.sprite = sprite;
-    copy.tint = tint;
-    copy.turn = turn;
     return copy;
 }
 

@@ -77,7 +77,8 @@ public:
     double radius() const { return full_radius * xscale; }
     /// Whether the hero fired it with its own gun.
     bool fired_by_hero() const;
-    /// Makes a bullet of the same volley and settled attack, which flies off along `heading`.
+    /// Makes a new bullet that flies as this one does, with its settled attack, off along `heading`. It looks new and
+    /// belongs to the volley of the moment.
     o_bu& copy_along(double heading) const;
 
     Shape shape() const override { return Shape::circle(position(), radius()); }

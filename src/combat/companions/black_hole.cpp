@@ -20,7 +20,8 @@ ef_blackhole& open_black_hole(Vec2 at, double size, double lifetime) {
 void ef_blackhole::on_create() {
     sprite = Pic::black_hole;
     depth = depths::litter;  // It can fill half the screen, and must not hide the fight.
-    alpha = 0.8;
+    alpha = 0.5;
+    tint = colours::near_black;
     set_scale(0.1);
     anchor_.pin(y);
     opening_sound_.set(4);

@@ -44,7 +44,7 @@ o_jj& launch_ball(CompanionKind kind, Vec2 at, double heading, double speed, dou
 void o_jj::fields(Fields& f) {
     shooter_fields(f);
     TD_FIELDS(f, img_dir, type, pp, spp, size, ptime, ptime2, nodraw_bar, gunid, sprg, pnum, pnummax, psp, gatk);
-    TD_FIELDS(f, yuansu, king_flag, myid, wawa_pp, wawa_cd, wawa_pro, wawa_atknum, wawa_dir, wawa_target_, lx);
+    TD_FIELDS(f, yuansu, king_flag, addp, myid, wawa_pp, wawa_cd, wawa_pro, wawa_atknum, wawa_dir, wawa_target_, lx);
     f.require(within(type, jj_ball, jj_puppet) && within(pp, launching, joining_king) && std::abs(img_dir) == 1);
     f.require(within(gunid, 1, gun_count) && psp > 0 && within(wawa_pp, puppet_battle, puppet_counter));
 }
@@ -103,6 +103,7 @@ void o_jj::join_king() {
     }
     glide(*this, king->position());
     if (gap_between(shape(), king->shape()) >= 30) return;
+    ++king->addp;
     if (below(king->xscale, 3)) king->set_scale(king->xscale + 0.1);
     destroy();
 }

@@ -46,6 +46,7 @@ public:
 
     std::array<bool, 4> yuansu{};  ///< The elements that a ball holds.
     bool king_flag = false;        ///< It holds all four.
+    int addp = 0;                  ///< How many balls a king has taken in.
 
     PuppetMode wawa_pp = puppet_battle;
     double wawa_cd = 0;      ///< The puppet's readiness to change its mode, up to 100.

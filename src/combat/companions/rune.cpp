@@ -162,10 +162,10 @@ void o_rune::orbit(const Fighter& owner) {
 
 void o_rune::draw(Canvas& canvas) {
     if (is_element()) {
-        const double wide = xscale * (1 + 0.2 * std::sin(atime));
-        const double tall = xscale * (1 + 0.2 * std::cos(atime));
-        canvas.sprite(Pic::rune, position(), {.frame = face, .scale = {tall, wide}, .alpha = alpha * 0.3});
-        canvas.sprite(Pic::rune, position(), {.frame = face, .scale = {wide, tall}, .alpha = alpha * 0.8});
+        const double wide = xscale + 0.1 * std::sin(atime);
+        const double tall = xscale + 0.1 * std::cos(atime);
+        canvas.sprite(Pic::rune, position(), {.frame = face, .scale = {wide, tall}, .alpha = alpha * 0.5});
+        canvas.sprite(Pic::rune, position(), {.frame = face, .scale = {tall, wide}, .alpha = alpha * 0.2});
         return;
     }
     const double pulse = std::sin(angle / 30);

@@ -71,7 +71,7 @@ void ef_circle::drain(enemy& boss) {
     boss.hp = std::max(boss.hp - taken, 0.0);
     boss_event(boss.hp, boss.cc);
     SC_Sound(Sound::ring_strike, 3);
-    c_ef_num({boss.x, boss.y - boss.body - 70}, taken, efn_damage, mix(col_violet, colours::white, 0.5));
+    c_ef_num({boss.x, boss.y - boss.body - 70}, taken, efn_damage, col_violet);
     c_ef_hit(boss.body_point(), 0.2, col_violet);
 }
 

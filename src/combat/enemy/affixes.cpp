@@ -82,8 +82,9 @@ double curse(double in_full, double warded) { return s_out_isex(outfit::aegis) ?
 void shroud(const player& hero) { emit(_p_OBJ, _p_death_t, hero.body_point(), 250); }
 
 void steal_ammunition(enemy& foe) {
+    // Taking all that is left empties the gun, which then goes at its next shot; trying to take more leaves a round.
     const int rounds = random_int(2, 7);
-    if (get_v2s(slot_ammo) > 1) set_v2s(slot_ammo, std::max(get_v2s(slot_ammo) - rounds, 1.0));
+    if (const double ammo = get_v2s(slot_ammo); ammo > 1) set_v2s(slot_ammo, ammo < rounds ? 1 : ammo - rounds);
     if (foe.gunnum > 0) foe.gunnum += rounds;
 }
 
@@ -166,9 +167,9 @@ void enemy::on_bullet_ready(ob_bu2& bullet) const {
 }
 
 void enemy::on_hero_hurt() {
-    // A fallen boss's stray bullets still hurt, but its curses died with it.
+    // Its bullets in the air outlast it, and so do their curses; only the life steal needs a living boss.
     player* const hero = find<player>();
-    if (hero == nullptr || !alive()) return;
+    if (hero == nullptr) return;
     for (const int id : affixes()) {
         switch (id) {
             case affix::ammo_theft: steal_ammunition(*this); break;
@@ -184,7 +185,7 @@ void enemy::on_hero_hurt() {
 }
 
 void enemy::steal_life(const player& hero) {
-    if (!hero.alive() || hp <= 0) return;
+    if (!hero.alive() || !alive() || hp <= 0) return;
     heal(round_down(hpmax / 30) + 40);
     SC_Sound(Sound::drain, random_real(1.3, 1.4));
     ef_tp(hero.body_point(), *this, tp_life, col_green);
@@ -369,13 +370,16 @@ void enemy::keep_chaos() {
 
 // Ways of moving.
 
+// A boss that jumps by both its affixes falls and moves once for each, so that it leaps as high as with one, in half
+// the time: each move starts where the one before it ends.
+
 void enemy::fall_to_ledge() {
-    const bool landed = y > local_y && jumpvsp >= 0;
+    const bool landed = y + velocity.y > local_y && jumpvsp >= 0;
     jumpvsp = landed ? 0 : jumpvsp + game().GAME_SPEED;
 }
 
 /// It comes to rest one pixel into the ledge, which is how it knows that it has landed.
-void enemy::move_vertically() { velocity.y = std::min(jumpvsp * game().GAME_SPEED, local_y + 1 - y); }
+void enemy::move_vertically() { velocity.y += std::min(jumpvsp * game().GAME_SPEED, local_y + 1 - (y + velocity.y)); }
 
 void enemy::jump_now_and_then() {
     fall_to_ledge();
@@ -389,6 +393,7 @@ void enemy::jump_now_and_then() {
 void enemy::jump_when_shot_at() {
     fall_to_ledge();
     if (player_fire && jumpvsp == 0) jumpvsp = -random_real(15, 23);
+    player_fire = false;
     move_vertically();
 }
 

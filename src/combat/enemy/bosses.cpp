@@ -59,19 +59,22 @@ Pic picture_or_stand_in(Family family, int boss_id) {
 bool has_served_line_up() { return game().g_mode == mode_speed || game().g_mode == mode_daily; }
 int boss_interval() { return game().g_mode == mode_daily ? 1 : floors_per_boss; }
 
-/// One place of the strip: the head, with its floor to the left, its resistance to the right and its name below.
-void draw_coming_boss(Canvas& canvas, int floor, Vec2 neck, double alpha) {
-    constexpr double tallest_head = 72;
+/// One place of the strip: the head, with its floor to the left, and its name and resistance above it in the upper row
+/// and below it in the lower one.
+void draw_coming_boss(Canvas& canvas, int floor, Vec2 place, bool upper_row, double alpha) {
     const int boss_id = boss_on_floor(floor);
     if (boss_id == 0) return;
 
-    const Pic head = boss_head(boss_id);
-    const double scale = std::min(0.6 * s_get_boss_size(boss_id) / 0.7, tallest_head / info(head).height);
-    canvas.sprite(head, neck, {.scale = scale, .alpha = 2 * alpha});
-    canvas.sprite(Pic::spr_ui_res, neck + Vec2{30, -8},
-                  {.frame = s_get_boss_res(boss_id), .scale = 0.28, .alpha = alpha});
-    canvas.text(std::to_string(floor) + "\n层", neck + Vec2{-53, -22}, {.scale = 0.45, .alpha = alpha});
-    canvas.text(s_get_str(txt_boss_sp, boss_id), neck + Vec2{0, 22}, {.scale = 0.52, .alpha = alpha, .fit = 114});
+    // A head stands on its neck; the strip wants it centred on its place.
+    const PictureInfo& head = info(boss_head(boss_id));
+    const double scale = 0.6 * s_get_boss_size(boss_id) / 0.7;
+    const Vec2 neck = place + Vec2{0, (head.origin.y - head.height / 2) * scale};
+    canvas.sprite(boss_head(boss_id), neck, {.scale = scale, .alpha = 2 * alpha});
+    canvas.text(std::to_string(floor) + "\n层", place + Vec2{-50, -20}, {.scale = 0.4, .alpha = alpha});
+    canvas.text(s_get_str(txt_boss_sp, boss_id), place + Vec2{0, upper_row ? -50.0 : 40.0},
+                {.scale = 0.5, .alpha = alpha, .fit = 114});
+    canvas.sprite(Pic::spr_ui_res, place + Vec2{0, upper_row ? -90.0 : 60.0},
+                  {.frame = s_get_boss_res(boss_id), .scale = 0.3, .alpha = alpha});
 }
 
 }  // namespace
@@ -157,7 +160,8 @@ void s_draw_bossline(Canvas& canvas, double y, double alpha) {
 
     for (int i = 0; i < 10; ++i) {
         const int floor = (current_floor() / boss_interval() + i + 1) * boss_interval();
-        draw_coming_boss(canvas, floor, {90.0 + 60 * i, y + (i % 2 == 0 ? 72 : 190)}, alpha);
+        const bool upper_row = i % 2 == 0;
+        draw_coming_boss(canvas, floor, {90.0 + 60 * i, y + (upper_row ? 100 : 160)}, upper_row, alpha);
     }
 }
 

@@ -101,7 +101,7 @@ private:
     void take_place_in_line_up();
     void look_ordinary();
     void become_boss();
-    void s_enemy_size(int head_id);
+    void s_enemy_size(int boss_id);
     void enemy_set_name() const;
     void start_off_screen();
     void bring_runes() const;

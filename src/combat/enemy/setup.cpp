@@ -54,7 +54,7 @@ void build_arena_when_due() {
     if (system* const run = find<system>()) run->tower.enter_boss_1();
 }
 
-/// How much of a head's picture is ears, horns or rim, which a bullet passes through.
+/// How much of the head's picture a bullet passes through, at the sides and at the top, by the boss's first affix.
 Vec2 head_trim(int boss_id) {
     switch (boss_id) {
         case affix::life_1:
@@ -151,7 +151,9 @@ void enemy::become_boss() {
     s_boss_set_gunnum(*this);
     boss_res = s_get_boss_res(boss);
     cc = s_getBossColor();
-    s_enemy_size(boss2 > 0 ? boss2 : boss);
+    sprb = boss_body(boss);
+    sprh = boss_head(boss2 > 0 ? boss2 : boss);  // The second affix shows its head on the first one's body.
+    s_enemy_size(boss);
 
     enemy_set_name();
     if (system* const run = find<system>()) run->bosshpmax = hp;
@@ -161,26 +163,23 @@ void enemy::become_boss() {
 void enemy::big_boss_set(int boss_id) {
     big_boss = true;
     boss = boss_id;
+    sprb = boss_body(boss);
+    sprh = boss_head(boss);
     s_enemy_size(boss);
     enemy_gun_setup();
     enemy_set_name();
 }
 
-/// Gives a boss its pictures, and measures anybody's. The trim goes with the head that is shown, which on a boss with
-/// two affixes is the second's.
-void enemy::s_enemy_size(int head_id) {
-    if (boss > 0) {
-        sprb = boss_body(boss);
-        sprh = boss_head(head_id);
-        img_xscale = img_yscale = s_get_boss_size(boss);
-    }
+/// Measures its pictures. A boss takes its scale and trims from its first affix, even under a second affix's head.
+void enemy::s_enemy_size(int boss_id) {
+    if (boss_id > 0) img_xscale = img_yscale = s_get_boss_size(boss_id);
     const PictureInfo& head = info(sprh);
     const double body_height = info(sprb).height;
     body = (body_height - 1) * img_yscale;
     digy = -body;
-    guny = boss > 0 ? 0.6 * body : 0;
+    guny = boss_id > 0 ? 0.6 * body : 0;
     heady = head.height * img_xscale;
-    hit_size = (Vec2{head.width, head.height} - head_trim(head_id)) * img_xscale + Vec2{0, body_height * img_yscale};
+    hit_size = (Vec2{head.width, head.height} - head_trim(boss_id)) * img_xscale + Vec2{0, body_height * img_yscale};
 }
 
 void enemy::enemy_set_name() const {

@@ -30,7 +30,12 @@ void update_dodge_bubble(player& hero) {
 
     const bool may_dodge =
         hero.pp == player::phase_climb && !hero.dodging() && nearly(game().GAME_SPEED, near_miss_speed);
-    hero.avoidtt = std::clamp(hero.avoidtt + (may_dodge ? 1 : -3), 0.0, full_size);
+    if (may_dodge) {
+        hero.avoidtt = std::min(hero.avoidtt + 1, full_size);
+    } else {
+        // It shrinks in steps of 3, so it may overshoot below nothing for a tick before it rests.
+        hero.avoidtt = hero.avoidtt > 0 ? hero.avoidtt - 3 : 0;
+    }
 }
 
 void draw_aura(Canvas& canvas, const player& hero) {
@@ -38,7 +43,7 @@ void draw_aura(Canvas& canvas, const player& hero) {
         canvas.sprite(Pic::glow, hero.body_point(),
                       {.scale = hero.supertime / 240 * 15, .tint = hero.cc, .alpha = 0.5});
     }
-    if (hero.avoidtt > 0) {
+    if (hero.avoidtt != 0) {
         canvas.sprite(Pic::big_projectile, hero.body_point(), {.scale = hero.avoidtt * 0.3, .alpha = 0.2});
     }
 }

@@ -27,7 +27,7 @@ constexpr int listed_items = 50;  // The others are the heroes' own.
 // clang-format off
 constexpr auto tabs = std::to_array<TabLayout>({
     // entry                     count         columns  pitch  button                background
-    {DictionaryEntry::of_gun,    gun_count,    4,       200,   Pic::btn_gun_book,    { 91,  84, 128}},
+    {DictionaryEntry::of_gun,    gun_count,    4,       200,   Pic::btn_gun_book,    {128, 128, 128}},
     {DictionaryEntry::of_boss,   boss_count,   1,       160,   Pic::btn_boss_book,   {102,  51,  51}},
     {DictionaryEntry::of_outfit, outfit_count, 1,       160,   Pic::btn_outfit_book, {131, 118,  80}},
     {DictionaryEntry::of_item,   listed_items, 1,       160,   Pic::btn_item_book,   {140,  76, 140}},
@@ -112,7 +112,8 @@ void sys_dic::listen() {
         scroll_.let_go();
     }
     if (const auto clicked = header_.track(listening)) click_header(*clicked);
-    if (on_top && input().back_pressed) pp = State::closing;
+    // An info card goes on the same key by itself; a gun card keeps the key to itself.
+    if (!exists<ui_guninfo>() && !exists<ui_info>() && input().back_pressed) pp = State::closing;
 }
 
 void sys_dic::handle_entries() {

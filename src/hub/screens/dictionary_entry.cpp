@@ -63,11 +63,11 @@ DictionaryEntry DictionaryEntry::of_item(int item) {
 
 void DictionaryEntry::draw_cell(Canvas& canvas, double clock, double alpha) const {
     const Colour shade = locked() ? colours::dark_grey : colours::white;
-    canvas.sprite(Pic::offer_box, {}, {.scale = box_scale, .tint = cc, .alpha = locked() ? alpha / 2 : alpha});
-    draw_centred(canvas, portrait.body, {},
-                 {.scale = portrait_scale, .angle = -55, .tint = shade, .alpha = locked() ? alpha / 2 : alpha});
+    const double faded = locked() ? alpha / 2 : alpha;
+    canvas.sprite(Pic::offer_box, {}, {.scale = box_scale, .tint = cc, .alpha = faded});
+    draw_centred(canvas, portrait.body, {}, {.scale = portrait_scale, .angle = -55, .tint = shade, .alpha = faded});
     canvas.text(std::to_string(id), {0, 92 + 3 * std::sin(clock + id / 3.0)},
-                {.scale = 0.7, .colour = locked() ? colours::silver : colours::white, .alpha = alpha});
+                {.scale = 0.7, .colour = shade, .alpha = faded});
     draw_marks(canvas, alpha);
 }
 

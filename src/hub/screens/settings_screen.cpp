@@ -78,9 +78,12 @@ constexpr Slider music_slider{"音乐", 500};
 constexpr Slider effects_slider{"音效", 630};
 
 std::string setting_save_line() {
-    constexpr double start_of_2016 = 1'451'606'400;  // An earlier time stands for never.
-    const double savetime = SC_INI_R("savetime", 0);
-    if (!within(savetime, start_of_2016, 1e11)) return "存档未上传";
+    // A time in 2015 stands for never: the game came out after it. Nor is a time past any calendar's reach shown.
+    constexpr double never = 1'441'195'200;  // 2 September 2015, noon.
+    constexpr double start_of_2015 = 1'420'070'400;
+    constexpr double start_of_2016 = 1'451'606'400;
+    const double savetime = SC_INI_R("savetime", never);
+    if (within(savetime, start_of_2015, start_of_2016 - 1) || std::abs(savetime) > 1e11) return "存档未上传";
     return fmt::format("存档已上传 {:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(savetime)));
 }
 

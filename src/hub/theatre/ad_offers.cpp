@@ -21,6 +21,8 @@ constexpr int slide_pause = 300;
 
 double now() { return devices().clock.local_seconds(); }
 
+constexpr double long_ago = 1'553'507'010;  // 25 March 2019, 9:43:30.
+
 }  // namespace
 
 constexpr AdOffer free_stars_offer{
@@ -42,6 +44,10 @@ constexpr AdOffer free_show_offer{
     .time_key = "ad_time1",
     .count_key = "free_ad_gift_num_1",
 };
+
+void AdOffer::date_if_never_watched() const {
+    if (SC_INI_R(time_key, 0) == 0) SC_INI_W(time_key, long_ago);
+}
 
 int AdOffer::seconds_left() const {
     return whole(round_up(std::max(0.0, ad_time_max - std::abs(now() - SC_INI_R(time_key, 0)))));

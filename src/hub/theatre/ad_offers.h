@@ -24,6 +24,8 @@ struct AdOffer {
     std::string_view time_key;   ///< When it was last watched.
     std::string_view count_key;  ///< How often it was rewarded today.
 
+    /// An offer never watched is dated long ago, so that it is ready at once.
+    void date_if_never_watched() const;
     /// By the device's clock, so the pause runs on while the theatre is closed.
     int seconds_left() const;
     /// Asks whether to watch. During the pause nothing happens.

@@ -60,11 +60,10 @@ void Promotions::draw(Canvas& canvas, Colour tint) const {
     if (ac_point_up > 0) {
         canvas.text(fmt::format("当前训练点数提升:{}", ac_point_up), {360, 900}, {.scale = 0.6, .colour = col_yellow});
     }
-    if (ac_gunup > 0 || ac_outup > 0) return draw_promoted(canvas);
+    if (ac_outup > 0) return draw_promoted(canvas);
 
     const auto [first, end] = promotion_hours_;
-    canvas.text(first < end ? fmt::format("{}:00到{}:00会有限时提升", first, end) : "木偶对决，站到最后的归你！",
-                {360, 978}, {.scale = 0.9, .fit = 560});
+    canvas.text(fmt::format("{}:00到{}:00会有限时提升", first, end), {360, 978}, {.scale = 0.9, .fit = 560});
 }
 
 void Promotions::draw_promoted(Canvas& canvas) const {

@@ -115,7 +115,7 @@ void Shows::show_start() {
 
 void Shows::watch_fight() {
     if (on_stage(phy_item::Kind::puppet).size() <= 1) {
-        for (phy_item& item : all<phy_item>()) item.stand_down();
+        for (phy_item& item : all<phy_item>()) item.pp = phy_item::State::idle;  // Even one that is fading stops.
         show_prize_.set(bow_ticks);
     } else if (++fight_ticks_ >= longest_fight || !any_gun_in_play()) {
         skip();

@@ -28,8 +28,6 @@ public:
 
     bool changing_scene() const { return show_start_.running(); }
     bool fighting() const { return starting != show_none && !changing_scene() && !show_prize_.running(); }
-    /// Whether a prize is still to come, from the show on the stage or from one that is booked.
-    bool prize_at_stake() const { return starting != show_none || dotype != show_none || free_shows_ > 0; }
 
     /// Builds the stage and puts the collection on it.
     void open();

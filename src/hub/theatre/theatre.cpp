@@ -58,6 +58,7 @@ void sys_level::on_create() {
     FrontDesk::fetch_mail_silently();
     read_config();
     show_manual_on_first_visit();
+    for (const AdOffer* offer : {&free_show_offer, &free_stars_offer}) offer->date_if_never_watched();
 
     config_timer_.set(first_config_read);
     sky_star_timer_.set(1);
@@ -156,8 +157,8 @@ void sys_level::read_controls() {
         stops.press(at);
     }
     if (finger.released && pressed_at_) {
-        const bool flicked = stops.release(at);
-        if (!flicked && !hero_floor.panel.show_ability) poster_.tap(*pressed_at_, at, *this);
+        stops.release(at);
+        if (!hero_floor.panel.show_ability) poster_.tap(*pressed_at_, at, *this);
         pressed_at_.reset();
     }
     if (clicked) hub_button(*clicked);
@@ -247,7 +248,7 @@ void sys_level::toggle_abilities() {
 }
 
 void sys_level::ask_to_leave() {
-    if (!shows.prize_at_stake()) return leave();
+    if (shows.starting == show_none) return leave();
     s_call_info(info_confirm, "正在进行演出\n如果退出无法获得奖励\n是否继续？").answers_to(*this, back_leave_show);
 }
 

@@ -26,7 +26,7 @@ void sys_level::draw_stage_front(Canvas& canvas) {
     canvas.sprite(Pic::stage_apron, {0, 774});
     curtain.draw(canvas);
     if (shows.starting == show_training) shows.bonus.draw(canvas, look());
-    promotions.draw(canvas, tint_for_violet(upbox_c, 80));
+    promotions.draw(canvas, stage_colour(upbox_c));
 
     for (const HubButton button : {HubButton::gun_draw, HubButton::training, HubButton::outfit_draw}) {
         draw_button(canvas, button, look(), 3);
@@ -38,7 +38,7 @@ void sys_level::draw_stage_front(Canvas& canvas) {
 
 void sys_level::draw_board(Canvas& canvas) const {
     using enum HubButton;
-    canvas.sprite(Pic::theatre_wall, {0, 1280}, {.tint = tint_for_violet(upbox_c, 70)});
+    canvas.sprite(Pic::theatre_wall, {0, 1280}, {.tint = stage_colour(upbox_c)});
     canvas.sprite(Pic::theatre_board, {0, 1280});
     poster_.draw(canvas);
 

@@ -38,17 +38,16 @@ void ViewStops::press(Vec2 at) {
     tomove_y2 = 0;
 }
 
-bool ViewStops::release(Vec2 at) {
-    if (!std::exchange(tomove, false)) return false;
+void ViewStops::release(Vec2 at) {
+    if (!std::exchange(tomove, false)) return;
     if (std::abs(tomove_y2) > flick_speed) {
         vt = static_cast<ViewStop>(std::clamp<int>(vt + sign(tomove_y2), vt_stage, vt_heroes));
-        return true;
     }
+    // An arrow has the last word, even over a flick that began and ended on it.
     for (const Arrow& arrow : arrows) {
         const double strayed = std::max(distance(pressed_at_, arrow.centre), distance(at, arrow.centre));
         if (strayed < arrow_reach) vt = arrow.leads_to;
     }
-    return false;
 }
 
 void ViewStops::move_view() {

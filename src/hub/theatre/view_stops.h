@@ -20,8 +20,7 @@ public:
 
     /// A press that no button took, at a point of the room.
     void press(Vec2 at);
-    /// Says whether the press ended in a flick.
-    bool release(Vec2 at);
+    void release(Vec2 at);
     /// Ends a drag where it is, without a flick.
     void let_go() { tomove = false; }
     /// Follows the finger, or glides toward the stop.

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/audio/wave_file.h"
+#include "platform/audio/sound_stream.h"
 
 namespace td {
 

@@ -47,14 +47,6 @@ WaveFile::WaveFile(const std::filesystem::path& path) : file_(path, std::ios::bi
     }
 }
 
-void WaveFile::read(std::int64_t first, std::span<StereoFrame> frames) {
-    for (first %= length_; !frames.empty(); first = 0) {
-        const auto count = std::min<std::size_t>(frames.size(), length_ - first);
-        read_straight(first, frames.first(count));
-        frames = frames.subspan(count);
-    }
-}
-
 void WaveFile::read_straight(std::int64_t first, std::span<StereoFrame> frames) {
     std::vector<std::int16_t> samples(frames.size() * channels_);
     file_.seekg(samples_start_ + first * channels_ * bytes_per_sample);

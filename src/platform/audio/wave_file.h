@@ -1,32 +1,20 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <fstream>
-#include <span>
+
+#include "platform/audio/sound_stream.h"
 
 namespace td {
 
-/// Every sound of the bank is baked at this rate.
-inline constexpr int frames_per_second = 44100;
-
-struct StereoFrame {
-    std::int16_t left = 0;
-    std::int16_t right = 0;
-};
-
-/// A sound of the bank, read from disk a piece at a time. Mono reads as stereo, and a damaged file as silence.
-class WaveFile {
+/// A sound stored as 16-bit PCM in a WAV file, as the short effects are.
+class WaveFile final : public SoundStream {
 public:
     explicit WaveFile(const std::filesystem::path& path);
 
-    /// In frames; never 0.
-    std::int64_t length() const { return length_; }
-    /// Fills `frames` from `first` on. After the sound's end comes its beginning again.
-    void read(std::int64_t first, std::span<StereoFrame> frames);
+    std::int64_t length() const override { return length_; }
 
 private:
-    void read_straight(std::int64_t first, std::span<StereoFrame> frames);
+    void read_straight(std::int64_t first, std::span<StereoFrame> frames) override;
 
     std::ifstream file_;
     int channels_ = 1;

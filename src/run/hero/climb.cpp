@@ -80,12 +80,15 @@ void player::change_enemy() {
     for (o_gold& coin : all<o_gold>()) coin.alpha = 1;
     devil.rage = 0;
 
-    if (alive() && current_floor() >= last_floor(game().g_mode)) {
+    const bool cleared = alive() && current_floor() >= last_floor(game().g_mode);
+    if (cleared) {
         add_v2s(slot_floor, 1);
         die = die_over;
         if (system* run = find<system>()) run->bosstxt = "通关";
         s_pass_level();
     }
+    // A short run that has just been cleared turns the hero at the next call, which finds the run over.
+    if (cleared && !is_scored(game().g_mode) && !exists<sys_boss>()) return;
 
     mode = opposite(mode);
     if (boss_time) shotangle = mode == side_left ? 180 : 0;

@@ -23,12 +23,20 @@ constexpr double pause_band = 100;  ///< Presses above this belong to the pause 
 constexpr double reticle_grip = 80;
 
 bool jump_hint_shown() { return game().g_guide == tut_jump && guide_now(); }
-/// The first lessons are about firing and jumping, so the guns stay as they are, from the button or the key.
+/// The first lessons are about firing and jumping, so the swap button leaves the guns as they are. The Space key is a
+/// desktop player's own shortcut, and the lessons never ask for it.
 bool tutorial_holds_the_guns() { return game().g_guide == tut_fire || jump_hint_shown(); }
 
 bool shop_has_the_pointer() {
     const sys_choose* const shop = find<sys_choose>();
     return shop != nullptr && shop->has_the_pointer();
+}
+
+/// The shop has a swap button of its own where the hero's lies. Were both to answer one press, they would swap the
+/// guns and swap them back.
+bool shop_swaps_the_guns() {
+    const sys_choose* const shop = find<sys_choose>();
+    return shop != nullptr && shop->takes_input();
 }
 
 }  // namespace
@@ -38,7 +46,7 @@ bool player::read_controls() {
     if (freeze > 0 || exists<par_ui>()) return true;
 
     reload();
-    if (input().space_pressed && !tutorial_holds_the_guns()) try_swap(set_s_xy(swap_button));
+    if (input().space_pressed) try_swap(set_s_xy(swap_button));
     if (input().right_button_pressed) playerJump();
 
     for (int finger = 0; finger < std::ssize(input().touches); ++finger) {
@@ -70,8 +78,9 @@ bool player::on_swap_button(Vec2 on_screen) { return distance(on_screen, swap_bu
 bool player::handle_press(Vec2 on_screen) {
     if (on_screen.y <= pause_band || PauseMenu::on_icon(on_screen) || shop_has_the_pointer()) return true;
     if (on_swap_button(on_screen)) {
-        // The first hints hold the hero still until they are followed.
-        if (tutorial_holds_the_guns()) return false;
+        if (shop_swaps_the_guns()) return true;
+        // The first hints hold the hero still until they are followed; a gun that is not ready still says so.
+        if (can_swap() && tutorial_holds_the_guns()) return false;
         try_swap(set_s_xy(on_screen));
         return true;
     }
@@ -83,8 +92,10 @@ bool player::handle_press(Vec2 on_screen) {
     return true;
 }
 
+bool player::can_swap() const { return nofire == loaded && !burst.running(); }
+
 void player::try_swap(Vec2 cue_at) {
-    if (nofire != loaded || burst.running()) {
+    if (!can_swap()) {
         SC_Sound(Sound::ui_refuse, 1.3);
         effect_rising_smoke(cue_at, CueSize::medium, colours::grey);
         return;

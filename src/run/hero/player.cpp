@@ -21,7 +21,7 @@ bool is_gun(int id) { return within(id, 1, gun_count); }
 int hero_to_play() {
     int& chosen = game().g_hero;
     if (game().g_mode != mode_arcade) return chosen = whole(SC_INI_R("g_hero", hero_cube));
-    if (online().r_hero != -1) return chosen = online().r_hero;
+    if (online().r_hero > -1) return chosen = online().r_hero;
     return game().g_load_status ? chosen : hero_cube;
 }
 

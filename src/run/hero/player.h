@@ -200,6 +200,7 @@ private:
     bool read_controls();
     void reload();
     bool handle_press(Vec2 on_screen);
+    bool can_swap() const;
     void try_swap(Vec2 cue_at);
     bool pull_trigger();
     void steer_reticle(int finger);

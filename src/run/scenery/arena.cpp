@@ -10,7 +10,6 @@ namespace td {
 namespace {
 
 constexpr Colour night{11, 11, 42};
-constexpr Colour lamplight{255, 226, 150};
 
 struct Building {
     Pic picture;
@@ -70,7 +69,9 @@ void sys_boss::on_create() {
     depth = depths::sky;
 }
 
+// The night is the room's colour, which the sky only dresses: a scene painted before the final fight takes it away.
 void sys_boss::draw(Canvas& canvas) {
+    if (world().background != night) return;
     const auto screen = canvas.on_screen();
     canvas.sprite(Pic::arena_sky, {0, 0});
 }
@@ -97,7 +98,7 @@ void bbg::draw_building(Canvas& canvas) const {
     // The windows are holes in the picture, with a lit or a dark panel behind.
     const double height = std::ranges::find(buildings, sprite, &Building::picture)->windows_height;
     canvas.rectangle(Box{-45 * xscale, -height * yscale, 45 * xscale, 0} + at,
-                     {lit_ ? lamplight : colours::near_black});
+                     {lit_ ? colours::white : colours::near_black});
     canvas.sprite(sprite, at,
                   {.scale = xscale, .tint = Colour::from_hsv(hue, 100, std::clamp(dark_v * y / 880, 0.0, 255.0))});
 }

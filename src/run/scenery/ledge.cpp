@@ -54,21 +54,18 @@ void bg::decorate() {
     if (part == no_picture) create<bg_part>({part_x, y}, *this, 0.7 * partscale);
 }
 
-void bg::step() {
-    cca = SC_VS_TO(cca, ccr);
-    if (part == Pic::deco_bonsai) atime += 0.1 * game().GAME_SPEED;
-}
-
 // After every step, so that all ledges have scrolled alike whether they are older or younger than the hero.
 void bg::end_step() {
     y = anchor_.y();
+    // Out of view a ledge rests: it comes into view in the colour it had, and eases into the scene's from there.
+    if (!on_screen()) return;
+    if (part == Pic::deco_bonsai) atime += 0.1 * game().GAME_SPEED;
     depth = depths::ledges + y;
+    cca = SC_VS_TO(cca, ccr);
     tint = shade(brightness_at(y));
 }
 
 Colour bg::shade(double brightness) const { return Colour::from_hsv(cca, dmax, brightness); }
-
-Colour bg::ornament_tint() const { return shade(std::max(brightness_at(y), 110.0)); }
 
 void bg::draw(Canvas& canvas) {
     if (!on_screen()) return;
@@ -117,7 +114,7 @@ void bg::draw_decoration(Canvas& canvas) const {
     const Vec2 at{part_x, part_high == low ? y : part_py()};
     const double breath = 0.02 * std::sin(atime);
     const Scale scale{(steps_on_the_right() ? partscale : -partscale) + breath, partscale + breath};
-    canvas.sprite(part, at, {.scale = scale, .tint = ornament_tint()});
+    canvas.sprite(part, at, {.scale = scale, .tint = tint});
     if (part == Pic::deco_lantern) canvas.sprite(Pic::deco_lantern_light, at, {.scale = scale});
 }
 
@@ -142,7 +139,7 @@ void bg_part::end_step() {
     const bg* const ledge = myid.get();
     if (ledge == nullptr) return destroy();
     y = ledge->part_py();
-    tint = ledge->ornament_tint();
+    tint = ledge->tint;
     alpha = ledge->on_screen() ? 1 : 0;
     depth = ledge->part_high == bg::in_front ? depths::front_scenery : ledge->depth - 1;
 }

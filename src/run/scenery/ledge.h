@@ -21,12 +21,9 @@ public:
     bool on_screen() const { return within(y, -100, screen_height + 300); }
     /// The height of the floor's front edge.
     double part_py() const { return y + top_face(); }
-    /// Never quite as dark as the stone high up, where things would turn to black blots.
-    Colour ornament_tint() const;
     void draw_decoration(Canvas& canvas) const;
 
     void on_create() override;
-    void step() override;
     void end_step() override;
     void draw(Canvas& canvas) override;
 

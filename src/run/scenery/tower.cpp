@@ -17,12 +17,15 @@ namespace {
 constexpr int lowest_floor = 4;
 constexpr int highest_floor = 9;
 constexpr double fixed_hue = 32;
+constexpr int final_arena_floor = 499;  ///< Its enemy's arrival raises the arena.
 
 // A ledge is made when its line comes down past the window's top and removed when it passes the bottom. Should the
 // scroll turn back, each edge waits `slack` further before undoing that.
 constexpr double window_top = -300;
 constexpr double window_bottom = screen_height + 600;
 constexpr double slack = 300;
+
+Colour scene_colour(double hue) { return Colour::from_hsv(hue, 110, 210); }
 
 void raise_motes(ParticleKind kind, int bursts, int fewest, int most) {
     for (; bursts > 0; --bursts) {
@@ -68,9 +71,11 @@ void Tower::fields(Fields& f) {
     f.require(std::ranges::all_of(gfl, [](int steps) { return within(steps, lowest_floor, highest_floor); }));
 }
 
+// The motes keep the last scene's colour until a scene is painted: only the sparks are the new tower's at once.
 void Tower::create_bg() {
     for (int& steps : gfl) steps = random_int(lowest_floor, highest_floor);
-    paint(s_get_bg_color());
+    cca = s_get_bg_color();
+    world().background = scene_colour(cca);
     recolour(_p_bl_t, Colour::from_hsv(cca, 255, 255));
     create<bg_high>();
     keep_ledges_in_view();
@@ -86,18 +91,22 @@ void Tower::rebuild() {
     destroy_all<bg_part>();
     destroy_all<bbg>();
     VB = VT = {};
-    paint(cca);
+    // A continue from the title reuses a controller whose tower was painted in the title's hue, not the run's.
+    world().background = scene_colour(cca);
     keep_ledges_in_view();
     if (const sys_boss* arena = find<sys_boss>()) raise_skyline(arena->line(), cca);
+    // Once the final fight has begun, the tower that is built again under the arena has nothing left to smash.
+    if (exists<sys_boss>() && current_floor() > final_arena_floor) destroy_all<bg_part>();
 }
 
 void Tower::enter_boss_1() { raise_skyline(create<sys_boss>({0, VT.line + game().gy}).line(), cca); }
 
 void Tower::paint(double hue) {
     cca = hue;
-    const Colour scene = Colour::from_hsv(hue, 110, 210);
+    const Colour scene = scene_colour(hue);
     for (const ParticleKind kind : {_p_challenge_t, _p_time_t, _p_normal_t, _p_bl_t}) recolour(kind, scene);
-    if (!exists<sys_boss>()) world().background = scene;
+    const bool night_has_fallen = exists<sys_boss>() && app().boss_time;
+    if (!night_has_fallen) world().background = scene;
     for (bg& ledge : all<bg>()) ledge.ccr = hue;
 }
 

@@ -23,9 +23,9 @@ void GunPanel::draw(Canvas& canvas, system& run) {
     }
     slide(held_, in_hand);
     slide(other_, in_reserve);
-    gun_can = SC_VS_TO(gun_can, exists<sys_choose>() ? 100 : hero->nofire == player::loaded ? 90 : 30);
+    gun_can = SC_VS_TO(gun_can, exists<sys_choose>() ? 100 : hero->nofire == player::loaded ? 80 : 20);
 
-    draw_gun(canvas, hero->other_gun(), other_, 0.6 * gun_can / 100);
+    draw_gun(canvas, hero->other_gun(), other_, 0.5 * gun_can / 100);
     draw_gun(canvas, hero->com_gun[hero->gun_no], held_, gun_can / 100);
 }
 

@@ -45,12 +45,13 @@ bool pause_requested() {
     return icon_tapped || input().back_pressed || input().sent_to_background;
 }
 
-void draw_icon(Canvas& canvas, double alpha) {
+/// It stays as it is over the result, where a tap on it does nothing.
+void draw_icon(Canvas& canvas) {
     constexpr Vec2 at{56, 104};
     constexpr Box pill = Box::around(at, 42, 21);
-    canvas.rectangle(pill, {.colour = colours::ink, .alpha = 0.7 * alpha, .corner = 21});
-    canvas.rectangle(pill, {.colour = cream, .alpha = 0.6 * alpha, .stroke = 2, .corner = 21});
-    canvas.text(s_get_str(txt_star, pause_caption), at, {.scale = 0.65, .alpha = 0.9 * alpha});
+    canvas.rectangle(pill, {.colour = colours::ink, .alpha = 0.7, .corner = 21});
+    canvas.rectangle(pill, {.colour = cream, .alpha = 0.6, .stroke = 2, .corner = 21});
+    canvas.text(s_get_str(txt_star, pause_caption), at, {.scale = 0.65, .alpha = 0.9});
 }
 
 }  // namespace
@@ -110,11 +111,12 @@ void PauseMenu::click(Button button) const {
 
 void PauseMenu::draw(Canvas& canvas, const system& run) {
     stop_alpha = SC_V_TO(stop_alpha, game().GAME_STOP ? 1 : 0, 0.2);
-    if (stop_alpha > 0) canvas.rectangle(screen_box, {.colour = night, .alpha = 0.75 * stop_alpha});
+    // Half dark, so that the duel stays in sight behind the menu.
+    if (stop_alpha > 0) canvas.rectangle(screen_box, {.colour = night, .alpha = 0.5 * stop_alpha});
     if (game().GAME_STOP) {
         draw_menu(canvas, run, stop_alpha);
     } else if (!ui_isopen()) {
-        draw_icon(canvas, run.playing() ? 1 : 0.4);
+        draw_icon(canvas);
     }
 }
 

@@ -126,7 +126,7 @@ void ResultScreen::step(system& run) {
 void ResultScreen::draw(Canvas& canvas, const system& run) {
     atime = SC_V_TO(atime, 0, 0.02);
     atime2 += 0.05;
-    canvas.rectangle(screen_box, {.colour = night, .alpha = 0.7 * (1 - atime)});
+    canvas.rectangle(screen_box, {.colour = night, .alpha = 0.6 * (1 - atime)});
     draw_rays(canvas, {360, 240}, 4 * atime2, 1 - atime);
     draw_headline(canvas, run);
     draw_figures(canvas, run);

@@ -182,7 +182,7 @@ struct Snapshot {
         const auto global_values = read_list(file, "global", "1");
         return file.unreadable_lines == 0 && global_values && load_in_order(globals, *global_values) &&
                arena.read(file, "sys_boss", 0, 1) && controller.read(file, "system", 1, 1) &&
-               slots.read(file, "sys_ban", 1, 1) && companions.read(file, "o_jj", 0, most_companions) &&
+               slots.read(file, "sys_ban", 0, 1) && companions.read(file, "o_jj", 0, most_companions) &&
                hero.read(file, "player", 1, 1) && foe.read(file, "enemy", 1, 2);
     }
 };
@@ -209,11 +209,14 @@ void load_now(const Snapshot& saved) {
     saved.globals.put_in_force();
     game().g_load_status = false;
 
+    // The saved balance is older than every grant and payment since, a revive's among them, and the run's uploads
+    // report the balance in force.
     reload_stars();
     view() = {};
     find<system>()->m_game_score = get_v2s(slot_score);
     mirror_loadout(*find<player>());
     for (enemy& foe : all<enemy>()) foe.finish_setup.set(1);
+    // A revive reuses the fighters, whose creation would have set the music: a death in slow motion left it slow.
     BGM_MSG(find<enemy>()->boss > 0 ? bgm_boss : bgm_battle);
 }
 

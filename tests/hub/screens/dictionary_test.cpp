@@ -51,22 +51,29 @@ TEST_F(Dictionary, ATapOpensTheCardOfWhatItsTabLists) {
     }
 }
 
-TEST_F(Dictionary, WhatClosesACardDoesNothingToTheDictionary) {
+TEST_F(Dictionary, APressOnACardOrTheBackKeyOnAGunCardClosesOnlyTheCard) {
     open(sys_dic::Tab::guns);
-    for (const bool gun_card : {true, false}) {
-        for (const bool by_key : {true, false}) {
-            gun_card ? void(open_gun_card(1)) : void(open_boss_card(1));
-            tick(25);
-            by_key ? press_back() : press({120, 300});
-            tick(30);
-            release();
-            tick(30);
-            EXPECT_FALSE(exists<par_info>());
-            ASSERT_TRUE(exists<sys_dic>());
-        }
+    for (const auto& [gun_card, by_key] : {std::pair{true, true}, {true, false}, {false, false}}) {
+        gun_card ? void(open_gun_card(1)) : void(open_boss_card(1));
+        tick(25);
+        by_key ? press_back() : press({120, 300});
+        tick(30);
+        release();
+        tick(30);
+        EXPECT_FALSE(exists<par_info>());
+        ASSERT_TRUE(exists<sys_dic>());
     }
     press_back();
     EXPECT_TRUE(tick_until_no<sys_dic>());
+}
+
+TEST_F(Dictionary, TheBackKeyOnAnInfoCardClosesTheDictionaryWithIt) {
+    open(sys_dic::Tab::bosses);
+    open_boss_card(1);
+    tick(25);
+    press_back();
+    EXPECT_TRUE(tick_until_no<sys_dic>());
+    EXPECT_FALSE(exists<par_info>());
 }
 
 TEST_F(Dictionary, TheListSpringsBackFromBothEnds) {

@@ -41,6 +41,18 @@ protected:
     }
 };
 
+TEST_F(SettingsScreen, OnlyATimeIn2015SaysTheSaveWasNeverUploaded) {
+    for (const auto& [savetime, line] : {std::pair{1'441'195'200.0, "存档未上传"},
+                                         {1'420'070'400.0, "存档未上传"},
+                                         {1'420'070'399.0, "存档已上传 2014-12-31 23:59:59"},
+                                         {1'772'366'400.0, "存档已上传 2026-03-01 12:00:00"}}) {
+        store("savetime", savetime);
+        open();
+        EXPECT_TRUE(shows(line)) << line;
+        close();
+    }
+}
+
 TEST_F(SettingsScreen, ShowsTheValuesInForceAndLookingChangesNothing) {
     open();
     for (const auto* words : {"音乐:90%", "音效:80%", "固定:开", "闪屏效果:低", "帧数:关", "存档未上传"}) {

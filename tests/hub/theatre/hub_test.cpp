@@ -1,6 +1,9 @@
+#include "assets/pictures.h"
 #include "build_settings.h"
+#include "frame/app.h"
 #include "frame/notice.h"
 #include "frame/rooms.h"
+#include "harness/lettering.h"
 #include "hub/screens/dictionary.h"
 #include "hub/screens/manual.h"
 #include "hub/theatre/mascot/mascot.h"
@@ -35,11 +38,26 @@ TEST_F(Theatre, FlicksAndArrowsChangeTheStopButSlowDragsAndPokesDoNot) {
     EXPECT_EQ(hub().stops.vt, vt_board);
 }
 
-TEST_F(Theatre, LeavingAsksFirstOnlyWhileAPrizeIsAtStake) {
-    enter(100);
+TEST_F(Theatre, AFlickThatBeginsAndEndsOnTheUpArrowOrThePosterStillActsOnIt) {
+    enter(0);
+    const auto flick_on = [&](Vec2 in_room) {
+        press(on_screen(in_room));
+        drag(on_screen(in_room) - Vec2{0, 10});
+        release();
+        tick(90);
+    };
+    flick_on({360, 1360});
+    EXPECT_EQ(hub().stops.vt, vt_stage) << "the flick alone leads to the heroes";
+
+    go_to(vt_board);
+    flick_on(poster);
+    EXPECT_THAT(box_text(), HasSubstr("领取200星星"));
+}
+
+TEST_F(Theatre, LeavingAsksFirstOnlyOnceAShowIsOnTheStage) {
+    enter(200);
     game().g_mode = mode_speed;
-    go_to(vt_stage);
-    click(HubButton::training);
+    start_show(HubButton::training);
     press_back();
     EXPECT_THAT(box_text(), HasSubstr("如果退出无法获得奖励"));
     answer_box(box_no);
@@ -53,9 +71,11 @@ TEST_F(Theatre, LeavingAsksFirstOnlyWhileAPrizeIsAtStake) {
 
     go_to_game_room();
     tick(90);
-    click(HubButton::exit);
+    go_to(vt_stage);
+    click(HubButton::training);
+    press_back();
     tick(20);
-    EXPECT_FALSE(exists<sys_level>());
+    EXPECT_FALSE(exists<sys_level>()) << "the scene was still changing";
 }
 
 TEST_F(Theatre, TheManualAndThenTheUpdateNotesComeUpOnceByThemselves) {
@@ -226,6 +246,52 @@ TEST_F(Theatre, FreeStarsPauseForThirtySecondsAndStopAfterFiveADay) {
     EXPECT_THAT(box_text(), HasSubstr("免费抽取1次物品"));
 }
 
+TEST_F(Theatre, OffersNeverWatchedAreDatedLongAgoAndAWatchedOneKeepsItsDate) {
+    constexpr double long_ago = 1'553'507'010;  // 25 March 2019, 9:43:30.
+    const double watched = fake.clock.now - 10;
+    store("ad_time2", watched);
+    enter(0);
+    EXPECT_EQ(SC_INI_R("ad_time1", -1), long_ago);
+    EXPECT_EQ(SC_INI_R("ad_time2", -1), watched);
+}
+
+TEST_F(Theatre, OfflineTheBannerLeavesTheCounterAndWhatCanBeTappedNearTheTopClearAtEveryStop) {
+    struct Circle {
+        const char* what;
+        Vec2 centre;  ///< In the room.
+        double radius;
+    };
+    constexpr auto tapped = std::to_array<Circle>({
+        {"the arrow up to the stage", {360, 1360}, 80},
+        {"the exit", {640, 1330}, 50},
+        {"the weapon book", {100, 1415}, 68},
+        {"the free show", {640, 55}, 68},
+    });
+    constexpr Box poster_window{230, 1400, 663, 1760};
+    const Box counter{0, 0, info(Pic::theatre_counter_tab).width, info(Pic::theatre_counter_tab).height};
+
+    enter(0);
+    ASSERT_FALSE(online().netisok);
+    for (const ViewStop stop : {vt_stage, vt_board, vt_heroes}) {
+        go_to(stop);
+        const auto texts = lettering_in(world().draw_list());
+        const auto banner = std::ranges::find(texts, "离线游玩中\n部分功能受限", &Lettering::text);
+        ASSERT_NE(banner, texts.end());
+        const Box box = banner->on_screen;
+        const auto clear_of = [&](const Box& other) {
+            return box.right <= other.left || other.right <= box.left || box.bottom <= other.top ||
+                   other.bottom <= box.top;
+        };
+        EXPECT_TRUE(clear_of(counter)) << "the star counter, at stop " << stop;
+        EXPECT_TRUE(clear_of(poster_window + Vec2{0, -view().top})) << "the poster, at stop " << stop;
+        for (const Circle& circle : tapped) {
+            const Vec2 centre = on_screen(circle.centre);
+            const Vec2 nearest{std::clamp(centre.x, box.left, box.right), std::clamp(centre.y, box.top, box.bottom)};
+            EXPECT_GE(distance(nearest, centre), circle.radius) << circle.what << ", at stop " << stop;
+        }
+    }
+}
+
 TEST_F(Theatre, ShakingTheMascotPaysFiftyTimesADayAndThenShowsOneAdvertisement) {
     store("sss", 48);
     enter(0);
@@ -246,6 +312,19 @@ TEST_F(Theatre, ShakingTheMascotPaysFiftyTimesADayAndThenShowsOneAdvertisement) 
     EXPECT_EQ(fake.ads.shown.size(), 1);
     EXPECT_EQ(SC_INI_R("sss", 0), 100);
     EXPECT_EQ(view().top, 1280) << "the room was dragged along";
+}
+
+TEST_F(Theatre, WithAdvertisementsClosedShakingPastTheDaysPaymentsStillSpendsTheDaysAdvertisement) {
+    store("sss", 50);
+    enter(0);
+    app().noad = ads_closed;
+    fake.ads.shown.clear();
+    press(on_screen(find<obj_talvio>()->position()));
+    for (int shake = 0; shake < 50; ++shake) drag({100, shake % 2 == 0 ? 600.0 : 1270.0}), tick(3);
+    release();
+    EXPECT_EQ(stars(), 0);
+    EXPECT_EQ(fake.ads.shown.size(), 1);
+    EXPECT_EQ(SC_INI_R("sss", 0), 100);
 }
 
 TEST_F(Theatre, AmongTheHeroesTheMascotStandsInTheMiddleAndCannotBePickedUp) {

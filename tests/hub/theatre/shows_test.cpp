@@ -19,8 +19,9 @@ std::vector<phy_item*> puppets() {
 
 /// Rises by one for each level gained, and by one for each new piece.
 int collection_total() {
-    const auto [guns, outfits] = s_get_db_item();
-    return std::reduce(guns.begin(), guns.end()) + std::reduce(outfits.begin(), outfits.end());
+    const Collection owned = s_get_db_item();
+    return std::reduce(owned.db_gun.begin(), owned.db_gun.end()) +
+           std::reduce(owned.db_out.begin(), owned.db_out.end());
 }
 
 bool cast_is_on_stage() {
@@ -123,6 +124,25 @@ TEST_F(Theatre, AFightThatNobodyCanWinIsCalledOffAndStillPays) {
         if (!item.is_puppet()) item.destroy();
     }
     EXPECT_TRUE(watch_to_the_end(30));
+    EXPECT_EQ(collection_total(), before + 1);
+}
+
+TEST_F(Theatre, APuppetStillFadingWhenTheOtherVanishesWinsAsItIs) {
+    enter(100);
+    start_show(HubButton::gun_draw);
+    const int before = collection_total();
+    std::vector<phy_item*> cast = puppets();
+    for (std::size_t i = 2; i < cast.size(); ++i) cast[i]->destroy();
+    cast[0]->fall();
+    tick(10);
+    cast[1]->fall();
+    const Handle<phy_item> last(*cast[1]);
+    ASSERT_TRUE(tick_until([] { return puppets().size() == 1; }));
+
+    tick(20);
+    ASSERT_TRUE(last.get());
+    EXPECT_NEAR(last.get()->alpha, 0.5, 0.06) << "it stops fading where it was";
+    EXPECT_TRUE(watch_to_the_end());
     EXPECT_EQ(collection_total(), before + 1);
 }
 
@@ -234,6 +254,28 @@ TEST_F(Theatre, APromotionHoldsOnlyInItsHoursAndForIdsThatExist) {
         hub().promotions.hub_read_config();
         EXPECT_EQ(hub().promotions.ac_gunup, c.promoted_gun);
         EXPECT_EQ(hub().promotions.ac_outup, c.promoted_outfit);
+    }
+}
+
+TEST_F(Theatre, TheBandNamesThePromotionHoursUnlessAnOutfitIsPromoted) {
+    struct Case {
+        const char* what;
+        int gun, outfit;
+        const char* band;
+    };
+    enter(0);
+    go_to(vt_stage);
+    EXPECT_TRUE(shows("0:00到0:00会有限时提升")) << "no configuration";
+
+    online().upTimeS = 18;
+    online().upTimeE = 20;
+    online().nettime = (24 * 20000.0 + 19) * 3600;
+    for (const Case& c : {Case{"a gun alone", 48, 0, "18:00到20:00会有限时提升"}, {"an outfit", 0, 35, "概率提升"}}) {
+        online().GunUP = c.gun;
+        online().OutfitsUP = c.outfit;
+        hub().promotions.hub_read_config();
+        tick();
+        EXPECT_TRUE(shows(c.band)) << c.what;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "harness/drawn.h"
 #include "harness/local_server.h"
 #include "harness/theatre_visit.h"
 #include "hub/theatre/mascot/mascot.h"
@@ -35,12 +36,27 @@ const Scene stops("theatre_stops", [](Tour& tour) {
     snap_after(tour, 200, "theatre_promotion");
 });
 
+bool offline_banner_at_its_brightest() {
+    const DrawList& list = world().draw_list();
+    for (const DrawList::Text& text : drawn<DrawList::Text>()) {
+        if (list.characters.compare(text.first, text.length, "离线游玩中\n部分功能受限") == 0) {
+            return text.paint.alpha >= 250;
+        }
+    }
+    return false;
+}
+
+/// The offline banner blinks: it is photographed at its brightest, at every stop.
 const Scene offline("theatre_offline", [](Tour& tour) {
     TheatreVisit visit(tour);
     visit.enter(240);
-    snap_after(tour, 30, "theatre_offline_board");
-    visit.go_to(vt_stage);
-    tour.snap("theatre_offline_stage");
+    for (const auto& [stop, name] : {std::pair{vt_board, "theatre_offline_board"},
+                                     {vt_heroes, "theatre_offline_heroes"},
+                                     {vt_stage, "theatre_offline_stage"}}) {
+        visit.go_to(stop);
+        tour.tick_until(offline_banner_at_its_brightest);
+        tour.snap(name);
+    }
 });
 
 const Scene shows("theatre_shows", [](Tour& tour) {

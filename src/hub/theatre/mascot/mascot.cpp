@@ -127,7 +127,7 @@ void obj_talvio::reward_shaking() {
         send_stars(position(), set_s_xy({10, 0}));
         SC_Sound(Sound::freeze, 2);
         change_stars(random_int(1, 20));
-    } else if (shakes_ > shakes_for_advertisement && sss < shaken_dry && ad_isopen()) {
+    } else if (shakes_ > shakes_for_advertisement && sss < shaken_dry) {
         sss = shaken_dry;
         SC_INI_W("sss", sss);
         g_ad(free_stars_offer.advertisement, free_stars_offer.kind);

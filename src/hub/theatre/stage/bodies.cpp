@@ -43,15 +43,21 @@ void par_phy_obj::run_timers() {
 
 // Boxes
 
-void phy_obj::make_body() { body_.emplace(*this, type == Kind::platform ? Matter::platform : Matter::wall, size_); }
+void phy_obj::make_body() {
+    constexpr auto matter = std::to_array({Matter::wall, Matter::ceiling, Matter::platform});  // By kind.
+    body_.emplace(*this, matter[static_cast<int>(type)], size_);
+}
 
 void phy_obj::step() {
     auto* hub = find<sys_level>();
-    if (type != Kind::ceiling || !body_ || !hub) return;
+    if (type != Kind::ceiling || !body_ || !hub || !steered_) return;
 
     body_->set_fall_speed(y < lowest_ceiling ? 1 : 0);
-    if (hub->curtain.dropping()) steered_ = false;
-    if (steered_) hub->curtain.follow(y);
+    if (hub->curtain.dropping()) {
+        steered_ = false;  // From now on it goes as it went, until the next scene takes it away.
+    } else {
+        hub->curtain.follow(y);
+    }
 }
 
 // Props and puppets
@@ -89,12 +95,6 @@ bool phy_item::spot_is_taken() const {
         if (other.has_body() && touches(spot, other.shape())) return true;
     }
     return false;
-}
-
-void phy_item::stand_down() {
-    if (std::exchange(pp, State::idle) != State::dying) return;
-    alpha = 1;
-    body_->set_in_play(true);
 }
 
 void phy_item::step() {

@@ -47,7 +47,7 @@ private:
     void make_body() override;
 
     Vec2 size_;
-    bool steered_ = true;  ///< The ceiling still leads the curtain.
+    bool steered_ = true;  ///< The ceiling still sinks to its lowest and leads the curtain.
 };
 
 /// A round body of the stage: a gun lying about, or a puppet that hops, picks up a gun and shoots.
@@ -70,8 +70,6 @@ public:
     bool is_puppet() const { return type == Kind::puppet; }
     /// Shot: it drops out of play and fades.
     void fall();
-    /// The fight is over. A last puppet that was already fading gets up again to take its bow.
-    void stand_down();
 
     Shape shape() const override { return Shape::circle(position(), psize); }
     void on_create() override;

@@ -72,11 +72,21 @@ phy_item& add_prop(Vec2 at, int gun) { return create<phy_item>(at, phy_item::Kin
 phy_item& add_puppet(Vec2 at, int outfit = 0) { return create<phy_item>(at, phy_item::Kind::puppet, outfit); }
 void add_box(phy_obj::Kind kind, Vec2 centre, Vec2 size) { create<phy_obj>(centre, kind, size); }
 
-/// Two flights that zigzag up from the floor.
-void stage_ledges(double hue) {
-    const bool first_on_the_right = one_in(2);
-    const auto& lower = create<StageLedge>({0, stage_floor}, random_int(9, 11), first_on_the_right, hue);
-    create<StageLedge>({0, lower.landing().centre().y}, random_int(9, 11), !first_on_the_right, hue);
+/// Three flights that zigzag up from the floor, and the landings of the lower two. The third is taller than the stage.
+std::array<Box, 2> stage_ledges(double hue) {
+    constexpr int top_flight_steps = 23;
+    const int rk = random_int(0, 1);  // Which wall the lowest flight climbs toward.
+    std::array<Box, 2> landings;
+    double height = stage_floor;
+    for (int k = rk; k < rk + 3; ++k) {
+        const bool top_flight = k == rk + 2;
+        const auto& ledge =
+            create<StageLedge>({0, height}, top_flight ? top_flight_steps : random_int(9, 11), (k + 1) % 2 == 1, hue);
+        const Box landing = ledge.landing();
+        if (!top_flight) landings[k - rk] = landing;
+        height = landing.centre().y;
+    }
+    return landings;
 }
 
 void stage_for_a_draw(double hue) {
@@ -94,9 +104,7 @@ std::vector<int> owned_ids(const Levels& levels, int last_id, bool allin) {
 
 /// With `allin`, what is at the top level comes too.
 void stage_collection(double hue, bool allin) {
-    stage_ledges(hue);
-    for (const StageLedge& ledge : all<StageLedge>()) {
-        const Box landing = ledge.landing();
+    for (const Box& landing : stage_ledges(hue)) {
         add_box(phy_obj::Kind::platform, landing.centre(), {landing.width(), landing.height()});
     }
 

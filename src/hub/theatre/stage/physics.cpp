@@ -29,7 +29,7 @@ constexpr uint16 bit(Matter matter) { return static_cast<uint16>(1 << static_cas
 
 constexpr uint16 passes_through(Matter matter) {
     switch (matter) {
-        case Matter::rising: return bit(Matter::platform) | bit(Matter::rising);
+        case Matter::rising: return bit(Matter::ceiling) | bit(Matter::platform) | bit(Matter::rising);
         case Matter::bullet: return bit(Matter::bullet);
         default: return 0;
     }

@@ -13,10 +13,11 @@ class par_phy_obj;
 
 /// What a body is to the others, which decides whom it bumps into.
 enum class Matter {
-    wall,      ///< Stops everything.
+    wall,      ///< The floor, the top or a side wall. It stops everything: a rising puppet would leave the stage.
+    ceiling,   ///< Stops everything but rising puppets, which may hop over it and, fallen over, push back under.
     platform,  ///< Stops everything but rising puppets.
     item,      ///< A prop, or a puppet on its feet.
-    rising,    ///< A puppet in mid-hop: it passes through platforms and through other rising puppets.
+    rising,    ///< A puppet in mid-hop: it passes through platforms, the ceiling and other rising puppets.
     bullet,    ///< Hits everything but other bullets.
 };
 

@@ -15,7 +15,7 @@ constexpr double ledge_overhang = 125;  ///< So much of the ledge's picture lies
 
 void draw_back_of_stage(Canvas& canvas, const sys_level& hub) {
     const double sway = std::sin(hub.curtain.atime2);
-    const Colour ccbg = tint_for_violet(hub.shows.cca, 90);
+    const Colour ccbg = stage_colour(hub.shows.cca);
     canvas.sprite(Pic::theatre_back_curtain, {-8 + 4 * sway, 778}, {.scale = {1.025, 1.1}, .tint = ccbg});
     canvas.sprite(Pic::theatre_hangings, {3 * sway, 0});
 
@@ -28,7 +28,7 @@ void draw_back_of_stage(Canvas& canvas, const sys_level& hub) {
 
 }  // namespace
 
-Colour tint_for_violet(double hue, double saturation) { return Colour::from_hsv(115 + hue / 2, saturation, 255); }
+Colour stage_colour(double hue) { return Colour::from_hsv(hue, 235, 200); }
 
 void ui_backDraw::on_create() { depth = depths::theatre_backdrop; }
 
@@ -52,9 +52,12 @@ Box StageLedge::landing() const {
 
 void StageLedge::on_create() {
     depth = depths::theatre_ledges;
-    part = pick({Pic::deco_lion, Pic::deco_bonsai, Pic::deco_drum, Pic::piece_vase, Pic::piece_cat, Pic::deco_lantern});
-    part_x = random_int(90, 170);
-    set_scale(0.4 + random_real(0.1));
+    // The lantern, the largest, stands only on the taller flights.
+    constexpr auto ornaments = std::to_array(
+        {Pic::deco_lion, Pic::deco_bonsai, Pic::deco_drum, Pic::piece_vase, Pic::piece_cat, Pic::deco_lantern});
+    part = ornaments[random_int(0, fl > 9 ? 5 : 4)];
+    set_scale(part == Pic::deco_lantern ? 0.3 : 0.4 + random_real(0.1));
+    part_x = random_int(30, 130);
 }
 
 void StageLedge::draw(Canvas& canvas) {

@@ -6,8 +6,8 @@ namespace td {
 
 inline constexpr double stage_floor = 777;
 
-/// The stage's hue, folded into the cool half of the wheel: a warm tint would turn the violet cloth and walls grey.
-Colour tint_for_violet(double hue, double saturation);
+/// The colour of a hue of the stage: of the back curtain, and of the board below it.
+Colour stage_colour(double hue);
 
 /// What lies behind everything else in the theatre: the stage's back curtain and lights, and the hero floor's night.
 class ui_backDraw final : public Instance {
@@ -21,6 +21,11 @@ class StageLedge final : public Instance {
 public:
     StageLedge(int steps, bool on_the_right, double hue);
 
+    const int fl;           ///< Its height, in steps.
+    const bool dir;         ///< It climbs to the right.
+    Pic part = no_picture;  ///< The ornament on its landing, drawn at its scale,
+    double part_x = 0;      ///< and how far that is from the wall.
+
     /// Its top, from the wall to the first step down: where a platform goes.
     Box landing() const;
 
@@ -29,11 +34,6 @@ public:
 
 private:
     double rise() const;
-
-    int fl;                 ///< Its height, in steps.
-    bool dir;               ///< It climbs to the right.
-    Pic part = no_picture;  ///< The ornament on its landing,
-    double part_x = 0;      ///< and how far that is from the wall.
 };
 
 }  // namespace td

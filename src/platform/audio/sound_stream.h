@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+namespace td {
+
+/// Every sound of the bank is baked at this rate.
+inline constexpr int frames_per_second = 44100;
+
+struct StereoFrame {
+    std::int16_t left = 0;
+    std::int16_t right = 0;
+};
+
+/// A sound of the bank, read from disk a piece at a time, whatever form it was stored in. Mono reads as stereo, and a
+/// damaged file as silence.
+class SoundStream {
+public:
+    SoundStream() = default;
+    SoundStream(const SoundStream&) = delete;
+    SoundStream& operator=(const SoundStream&) = delete;
+    virtual ~SoundStream() = default;
+
+    /// In frames; never 0.
+    virtual std::int64_t length() const = 0;
+    /// Fills `frames` from `first` on. After the sound's end comes its beginning again.
+    void read(std::int64_t first, std::span<StereoFrame> frames);
+
+private:
+    /// Fills `frames` from `first` on, all of which lie before the end.
+    virtual void read_straight(std::int64_t first, std::span<StereoFrame> frames) = 0;
+};
+
+/// The sound stored at `path`, a WAV or an Ogg Vorbis file by its extension.
+std::unique_ptr<SoundStream> open_sound(const std::filesystem::path& path);
+
+}  // namespace td
