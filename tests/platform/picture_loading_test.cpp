@@ -16,7 +16,7 @@ protected:
 
     Shown() {
         fake.glyphs.real = &display.typefaces();
-        shown = [&](const DrawList& list) { display.renderer().draw(list); };
+        show_frames = [&](const DrawList& list) { display.renderer().draw(list); };
     }
 
     long pages_loaded() { return display.renderer().pictures().pages_loaded(); }

@@ -64,7 +64,7 @@ public:
     long ticks_played = 0;
     TickTimes* timed = nullptr;  ///< Where each tick's time goes, if anywhere.
     /// Where each tick's pictures are shown, if anywhere.
-    std::function<void(const DrawList&)> shown;
+    std::function<void(const DrawList&)> show_frames;
 
 private:
     std::optional<Game> game_;

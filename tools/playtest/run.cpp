@@ -95,7 +95,7 @@ int run_command(Options& options) {
     if (in_a_window) {
         window.emplace();
         duel.fake.glyphs.real = &window->typefaces();
-        duel.shown = [&](const DrawList& list) { window->show(list); };
+        duel.show_frames = [&](const DrawList& list) { window->show(list); };
     }
     choose_hero(duel, hero_id);
 
