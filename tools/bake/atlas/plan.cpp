@@ -17,7 +17,6 @@ namespace {
 constexpr double smallest_scale = 1.0 / 16;
 constexpr double first_window_scale = 0.75;
 constexpr int smallest_side = 8;
-constexpr int dense_copy_side = 512;     ///< Up to here, a zoomed picture is also baked for a 2x display.
 constexpr int largest_area = 2'900'000;  ///< No enlarged copy takes more than about 11 MiB.
 // A page is loaded whole for any copy on it, so small pages waste little on what a screen doesn't draw: at the title,
 // pages of 1024 held five times the pixels of the copies drawn from them.
@@ -54,15 +53,16 @@ Size with_padding(Size size) { return {size.width + 2 * padding, size.height + 2
 
 bool is_worth_baking(const Copy& copy) {
     if (copy.scale < 1) return longest_side(copy.size) >= smallest_side;
-    if (copy.scale > std::max(copy.drawing->zoom, 2.0)) return longest_side(copy.size) <= dense_copy_side;
     return copy.scale == 1 || area(copy.size) <= largest_area;
 }
 
-/// Powers of two, and the scale of the window as it first opens, 540 by 960: drawn there from the copy of their own
-/// size, pictures would take nearly twice the memory they show.
+/// Powers of two up to twice the size, or the zoom, and the scale of the window as it first opens, 540 by 960: drawn
+/// there from the copy of their own size, pictures would take nearly twice the memory they show. A zoomed picture has
+/// no copy for a display of twice the density: those took a sixth of the room that the game takes to install.
 std::vector<double> scales_of(const Drawing& drawing) {
     std::vector<double> scales{first_window_scale};
-    for (double scale = smallest_scale; scale <= 2 * drawing.zoom; scale *= 2) scales.push_back(scale);
+    const double largest = std::max(drawing.zoom, 2.0);  // Up to the first power of two that is no smaller.
+    for (double scale = smallest_scale; scale < 2 * largest; scale *= 2) scales.push_back(scale);
     std::ranges::sort(scales);
     return scales;
 }
