@@ -50,15 +50,23 @@ TEST_F(Programs, WithoutADisplayTheGameEndsWithOneLine) {
     EXPECT_THAT(complaints, MatchesRegex("towerduel: no display[^\n]*\n"));
 }
 
-TEST_F(Programs, WithoutItsPicturesTheGameEndsWithOneLine) {
+TEST_F(Programs, WithoutAnAssetTheGameEndsWithOneLineThatNamesIt) {
+    struct Case {
+        std::vector<const char*> assets;
+        const char* missing;
+    };
+    const Case cases[] = {{{"ch.TTF", "display.ttf"}, "index.txt"}, {{"ch.TTF"}, "display.ttf"}};
     fs::create_directories(scratch.path / "bin");
-    fs::create_directories(scratch.path / "share/towerduel");
     fs::copy_file(GAME_PROGRAM, scratch.path / "bin/towerduel");
-    for (const char* font : {"ch.TTF", "display.ttf"}) {
-        fs::create_symlink(asset_folder() / font, scratch.path / "share/towerduel" / font);
+    for (const auto& [assets, missing] : cases) {
+        fs::remove_all(scratch.path / "share");
+        fs::create_directories(scratch.path / "share/towerduel");
+        for (const char* asset : assets) {
+            fs::create_symlink(asset_folder() / asset, scratch.path / "share/towerduel" / asset);
+        }
+        EXPECT_FALSE(run("SDL_VIDEODRIVER=offscreen timeout 20 bin/towerduel"));
+        EXPECT_THAT(complaints, MatchesRegex(fmt::format("towerduel: missing asset: [^\n]*{}\n", missing)));
     }
-    EXPECT_FALSE(run("SDL_VIDEODRIVER=offscreen timeout 20 bin/towerduel"));
-    EXPECT_THAT(complaints, MatchesRegex("towerduel: missing asset: [^\n]*index.txt\n"));
 }
 
 TEST_F(Programs, BakingAgainReplacesOnlyThePagesOfAChangedPicture) {

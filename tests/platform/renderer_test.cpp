@@ -250,6 +250,9 @@ void tell_the_story(int width, int height) {
     constexpr int frames = 10;
     std::vector<std::pair<Owned<SDL_Surface>, double>> afresh;
     for (int f = 0; f < frames; ++f) afresh.push_back(show(tower_frame(f), false));
+    // Once more, so that each picture is drawn from the copy that it keeps from then on.
+    afresh.clear();
+    for (int f = 0; f < frames; ++f) afresh.push_back(show(tower_frame(f), false));
 
     // 1, 3, 7 and 8 repeat the frame before; 2 moves the coin, 4 takes it away, 5 moves the view, 6 changes the
     // background and 9 adds a label to the scenery.
@@ -288,13 +291,73 @@ TEST(Scenery, ChangesJoinWhereTheyOverlap) {
     }
 }
 
-TEST_F(Rendering, APictureIsDrawnFromTheSmallestCopyThatIsLargeEnough) {
-    for (const auto& [shown, copy] : {std::pair{0.2, 0.25}, {0.25, 0.25}, {0.26, 0.5}, {1.5, 2.0}, {50.0, 2.0}}) {
-        const Region region = display.renderer().pictures().find(Pic::spr_ui_btn, 0, shown);
-        int page_width = 0;
-        SDL_QueryTexture(region.texture, nullptr, nullptr, &page_width, nullptr);
-        EXPECT_NEAR(region.box.width() * page_width, info(Pic::spr_ui_btn).width * copy, 0.01) << shown;
+/// The scale of the copy of a button that the renderer would draw at `shown` times its size.
+double copy_drawn(PictureAtlas& atlas, double shown) {
+    const Region region = atlas.find(Pic::spr_ui_btn, 0, shown);
+    int page_width = 0;
+    SDL_QueryTexture(region.texture, nullptr, nullptr, &page_width, nullptr);
+    return region.box.width() * page_width / info(Pic::spr_ui_btn).width;
+}
+
+TEST(PictureCopies, APictureIsDrawnFromTheSmallestCopyThatIsLargeEnoughGiveOrTakeAnEighth) {
+    for (const auto& [shown, copy] : {std::pair{0.2, 0.25},
+                                      {0.25, 0.25},
+                                      {0.27, 0.25},
+                                      {0.3, 0.5},
+                                      {0.8, 0.75},
+                                      {0.9, 1.0},
+                                      {1.5, 2.0},
+                                      {50.0, 2.0}}) {
+        OffscreenDisplay display(540, 960, asset_folder());
+        EXPECT_NEAR(copy_drawn(display.renderer().pictures(), shown), copy, 0.01) << shown;
     }
+}
+
+TEST(PictureCopies, AZoomKeepsTheCopyItHasUntilItLooksSoftOrShimmers) {
+    OffscreenDisplay display(540, 960, asset_folder());
+    PictureAtlas& atlas = display.renderer().pictures();
+    for (const auto& [shown, copy] : {std::pair{1.0, 1.0}, {0.5, 1.0}, {0.4, 0.5}, {0.65, 0.5}, {0.75, 1.0}}) {
+        EXPECT_NEAR(copy_drawn(atlas, shown), copy, 0.01) << shown;
+    }
+}
+
+TEST(PictureCopies, ALargePictureThatZoomsKeepsOnlyTheCopyItShows) {
+    OffscreenDisplay display(540, 960, asset_folder());
+    PictureAtlas& atlas = display.renderer().pictures();
+    const auto page_bytes = [](const Region& region) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(region.texture, nullptr, nullptr, &width, &height);
+        return std::size_t{4} * width * height;
+    };
+    for (const double shown : {0.75, 2.0, 0.75}) {
+        atlas.begin_frame();
+        EXPECT_EQ(atlas.loaded_bytes(), page_bytes(atlas.find(Pic::wall, 0, shown))) << shown;
+    }
+}
+
+TEST_F(Rendering, APictureOutOfSightLoadsNoPage) {
+    const auto pages_loaded = [&] { return display.renderer().pictures().pages_loaded(); };
+    shoot([](Canvas& canvas) {
+        canvas.sprite(Pic::spr_ui_btn, {-400, 640});
+        const auto clip = canvas.clipped({0, 0, 100, 100});
+        canvas.sprite(Pic::spr_ui_btn, {360, 640});
+    });
+    EXPECT_EQ(pages_loaded(), 0);
+    shoot([](Canvas& canvas) { canvas.sprite(Pic::spr_ui_btn, {360, 640}); });
+    EXPECT_EQ(pages_loaded(), 1);
+}
+
+TEST_F(Rendering, AFrameThatShowedMoreThanTheBudgetGivesItBackOnceItHasGone) {
+    PictureAtlas& atlas = display.renderer().pictures();
+    atlas.begin_frame();
+    for (std::size_t picture = 1; atlas.loaded_bytes() <= PictureAtlas::budget_bytes; ++picture) {
+        atlas.find(static_cast<Pic>(picture), 0, 2);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        atlas.begin_frame();
+        atlas.find(Pic::spr_ui_btn, 0, 1);
+    }
+    EXPECT_LE(atlas.loaded_bytes(), PictureAtlas::budget_bytes);
 }
 
 TEST_F(Rendering, EveryPictureCanBeShownInTurnWithinTheMemoryBudget) {

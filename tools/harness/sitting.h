@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "frame/game.h"
@@ -62,6 +63,8 @@ public:
     Input next_input;  ///< What the next tick will be handed.
     long ticks_played = 0;
     TickTimes* timed = nullptr;  ///< Where each tick's time goes, if anywhere.
+    /// Where each tick's pictures are shown, if anywhere.
+    std::function<void(const DrawList&)> show_frames;
 
 private:
     std::optional<Game> game_;

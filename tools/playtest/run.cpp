@@ -14,6 +14,7 @@
 #include "playtest/autopilot.h"
 #include "playtest/commands.h"
 #include "playtest/verdict.h"
+#include "playtest/window_screen.h"
 #include "run/controller.h"
 #include "shop/event_wheel.h"
 #include "shop/shop.h"
@@ -80,6 +81,7 @@ int run_command(Options& options) {
         .boost = options.flag("--boost"),
     };
     const int hero_id = options.number("--hero", hero_cube, 0, hero_max - 1);
+    const bool in_a_window = options.flag("--window");
     options.finish();
 
     Duel duel;
@@ -89,6 +91,12 @@ int run_command(Options& options) {
     std::optional<LocalServer> server;
     if (plan.mode == mode_speed || plan.mode == mode_daily) server.emplace(duel.fake);
     if (!plan.tutorial) duel.skip_tutorial();
+    std::optional<WindowScreen> window;
+    if (in_a_window) {
+        window.emplace();
+        duel.fake.glyphs.real = &window->typefaces();
+        duel.show_frames = [&](const DrawList& list) { window->show(list); };
+    }
     choose_hero(duel, hero_id);
 
     const auto start = std::chrono::steady_clock::now();

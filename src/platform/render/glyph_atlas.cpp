@@ -3,8 +3,8 @@
 namespace td {
 namespace {
 
-constexpr int side = 2048;
-constexpr int margin = 1;  ///< Clear pixels round each glyph, for filtering to fade into.
+constexpr int side = 1024;  ///< Four MiB. Through a run of 25 floors, it fills up once.
+constexpr int margin = 1;   ///< Clear pixels round each glyph, for filtering to fade into.
 constexpr int shelf_step = 8;
 
 }  // namespace

@@ -14,11 +14,12 @@ void require_file(const std::filesystem::path& file) {
 
 }  // namespace
 
-PictureAtlas::PictureAtlas(SDL_Renderer* renderer, const std::filesystem::path& folder) : renderer_(renderer) {
+PictureAtlas::PictureAtlas(SDL_Renderer* renderer, const std::filesystem::path& folder)
+    : renderer_(renderer), folder_(folder) {
     for (const PictureInfo& picture : all_pictures()) pictures_.emplace_back(picture.frames);
     read_index(folder);
 
-    for (const Page& page : pages_) require_file(page.file);
+    for (const Page& page : pages_) require_file(folder / page.file);
     for (std::size_t picture = 1; picture < pictures_.size(); ++picture) {
         for (Copies& copies : pictures_[picture]) {
             if (copies.empty())
@@ -38,7 +39,7 @@ void PictureAtlas::read_index(const std::filesystem::path& folder) {
     for (std::string kind, name; index >> kind >> name;) {
         if (kind == "page") {
             Page& page = pages_.emplace_back();
-            page.file = folder / name;
+            page.file = name;
             index >> page.width >> page.height;
             continue;
         }
@@ -48,31 +49,67 @@ void PictureAtlas::read_index(const std::filesystem::path& folder) {
         const auto known = by_name.find(name);
         if (pages_.empty() || known == by_name.end() || frame >= pictures_[known->second].size()) continue;
 
-        const Page& page = pages_.back();
+        Page& page = pages_.back();
+        ++page.copies;
         const Box box{left / page.width, top / page.height, (left + width) / page.width, (top + height) / page.height};
         pictures_[known->second][frame].push_back({scale, pages_.size() - 1, box});
     }
 }
 
 Region PictureAtlas::find(Pic picture, int frame, double scale) {
-    constexpr double rounding = 1.001;
     const Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
-    const Copy& copy = *std::find_if(copies.begin(), copies.end() - 1,
-                                     [&](const Copy& candidate) { return candidate.scale * rounding >= scale; });
+    const Copy& copy = loaded_copy_near(copies, scale).value_or(sharp_enough(copies, scale));
     Page& page = pages_[copy.page];
+    if (!page.texture) {
+        let_go_of_other_copies(copies);
+        load(page);
+    }
     page.last_seen = frame_number_;
-    if (!page.texture) load(page);
     return {page.texture.get(), copy.box};
+}
+
+// Drawn an eighth larger than it was baked, a copy looks no softer: a step to the next copy would take four times the
+// memory.
+const PictureAtlas::Copy& PictureAtlas::sharp_enough(const Copies& copies, double scale) {
+    constexpr double stretch = 1.12;
+    return *std::find_if(copies.begin(), copies.end() - 1,
+                         [&](const Copy& candidate) { return candidate.scale * stretch >= scale; });
+}
+
+// A picture that grows or shrinks as it is drawn, as in a zoom, keeps the copy it has for a while: loading another
+// takes longer than a frame, and two copies of one picture are one too many.
+std::optional<PictureAtlas::Copy> PictureAtlas::loaded_copy_near(const Copies& copies, double scale) const {
+    constexpr double softer = 1.4, finer = 2.2;
+    for (const Copy& copy : copies) {
+        if (pages_[copy.page].texture && copy.scale * softer >= scale && copy.scale <= finer * scale) return copy;
+    }
+    return std::nullopt;
+}
+
+// A large copy has a page to itself. Once its picture takes another copy, as in a zoom, it goes at once, unless the
+// picture is drawn at its size elsewhere in this frame.
+void PictureAtlas::let_go_of_other_copies(const Copies& copies) {
+    for (const Copy& other : copies) {
+        Page& page = pages_[other.page];
+        if (page.copies == 1 && page.last_seen < frame_number_) page.texture.reset();
+    }
 }
 
 void PictureAtlas::load(Page& page) {
     make_room(page.bytes());
-    const std::string failure = "can't load " + page.file.string();
-    const auto pixels = own(IMG_Load(page.file.c_str()), failure);
+    const std::filesystem::path file = folder_ / page.file;
+    const std::string failure = "can't load " + file.string();
+    const auto pixels = own(IMG_Load(file.c_str()), failure);
     page.texture = own(
         SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h), failure);
     SDL_UpdateTexture(page.texture.get(), nullptr, pixels->pixels, pixels->pitch);
     SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
+    ++pages_loaded_;
+}
+
+void PictureAtlas::begin_frame() {
+    ++frame_number_;
+    make_room(0);
 }
 
 void PictureAtlas::make_room(std::size_t bytes) {

@@ -39,6 +39,15 @@ SDL_Rect pixels_of(const Box& box, const Affine& screen_to_pixels) {
     return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
+/// Whether a quad lies wholly outside the clip, both on the target that is drawn on, where it would show nothing and
+/// needn't have its page loaded.
+bool outside(const Quad& corners, const SDL_Rect& clip) {
+    const auto [leftmost, rightmost] = std::ranges::minmax(corners, {}, &Vec2::x);
+    const auto [topmost, bottommost] = std::ranges::minmax(corners, {}, &Vec2::y);
+    return rightmost.x <= clip.x || leftmost.x >= clip.x + clip.w || bottommost.y <= clip.y ||
+           topmost.y >= clip.y + clip.h;
+}
+
 }  // namespace
 
 Box letterbox(int width, int height) {
@@ -227,12 +236,15 @@ void Renderer::add(const DrawList&, const DrawList::Sprite& sprite) {
     const PictureInfo& picture = info(sprite.picture);
     const Affine place = to_pixels_ * placement(sprite.at, sprite.scale, sprite.angle);
     const Box box = Box::spanning(Vec2{} - picture.origin, Vec2{picture.width, picture.height} - picture.origin);
-    batch_.picture(pictures_.find(sprite.picture, sprite.frame, magnification(place)), corners_of(box, place),
-                   sprite.paint, sprite.blend);
+    const Quad corners = corners_of(box, place);
+    if (magnification(place) == 0 || outside(corners, on_target(clip_))) return;
+    batch_.picture(pictures_.find(sprite.picture, sprite.frame, magnification(place)), corners, sprite.paint,
+                   sprite.blend);
 }
 
 void Renderer::add(const DrawList& list, const DrawList::Patch& patch) {
     const Quad corners = corners_of(list, patch, to_pixels_);
+    if (outside(corners, on_target(clip_))) return;
     const Box part = widen(patch.part);
     batch_.picture(
         part_of(pictures_.find(patch.picture, patch.frame, magnification(part, corners)), info(patch.picture), part),

@@ -7,6 +7,9 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -63,6 +66,32 @@ GlyphImage to_image(FT_Glyph& glyph) {
     return image;
 }
 
+// FreeType maps a font file it opens by name, and every page of it that a glyph touches stays resident with its
+// neighbours: 5 MiB of the two fonts at the title alone. Read as it is asked for, a font costs what FreeType keeps.
+unsigned long read_font(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count == 0) return offset > stream->size ? 1 : 0;  // Only a seek, which fails past the end.
+    const ssize_t read = pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
+    return read > 0 ? static_cast<unsigned long>(read) : 0;
+}
+
+void close_font(FT_Stream stream) {
+    close(static_cast<int>(stream->descriptor.value));
+    delete stream;
+}
+
+/// Null if the file can't be read. FreeType closes it with the face, or when it fails to open one.
+FT_Stream open_font(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    const off_t size = lseek(descriptor, 0, SEEK_END);
+    auto* const stream = new FT_StreamRec{};
+    stream->size = size > 0 ? static_cast<unsigned long>(size) : 0;
+    stream->descriptor.value = descriptor;
+    stream->read = read_font;
+    stream->close = close_font;
+    return stream;
+}
+
 double painted_advance(char32_t character) { return character == U'.' ? 18 : character == U'1' ? 30 : 38; }
 
 }  // namespace
@@ -75,7 +104,10 @@ Typefaces::Typefaces(const std::filesystem::path& asset_folder)
 
 Typefaces::Face Typefaces::open(const std::filesystem::path& file) const {
     FT_Face outlines = nullptr;
-    if (FT_New_Face(library_.get(), file.c_str(), 0, &outlines) != 0) {
+    FT_Open_Args source{};
+    source.flags = FT_OPEN_STREAM;
+    source.stream = open_font(file);
+    if (source.stream == nullptr || FT_Open_Face(library_.get(), &source, 0, &outlines) != 0) {
         throw std::runtime_error("missing asset: " + file.string());
     }
     Face face;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -30,6 +31,32 @@ png_image blank_png() {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     return png;
+}
+
+/// Unfiltered, as flat colours pack well that way and unpack several times as fast, and packed as tightly as zlib can,
+/// which costs only the baker time: a fifth less to install. libpng reports a failure by jumping back past any
+/// destructor, so nothing here needs one.
+bool write_png(const char* name, Size size, const Pixel* pixels) {
+    FILE* const file = std::fopen(name, "wb");
+    if (file == nullptr) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, size.width, size.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    for (int y = 0; y < size.height; ++y)
+        png_write_row(png, reinterpret_cast<png_const_bytep>(pixels + y * size.width));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
 }
 
 }  // namespace
@@ -70,15 +97,8 @@ Image Image::load(const std::filesystem::path& png) {
 }
 
 void Image::save(const std::filesystem::path& png) const {
-    png_image file = blank_png();
-    file.width = size_.width;
-    file.height = size_.height;
-    file.format = PNG_FORMAT_RGBA;
-    file.flags = PNG_IMAGE_FLAG_FAST;  // Flat colours pack well unfiltered, and unpack several times as fast.
     const std::string aside = png.string() + ".part";
-    if (!png_image_write_to_file(&file, aside.c_str(), 0, pixels_.data(), 0, nullptr)) {
-        throw std::runtime_error(file.message);
-    }
+    if (!write_png(aside.c_str(), size_, pixels_.data())) throw std::runtime_error("can't write " + aside);
     std::filesystem::rename(aside, png);
 }
 

@@ -15,13 +15,16 @@ namespace td::bake {
 namespace {
 
 constexpr double smallest_scale = 1.0 / 16;
+constexpr double first_window_scale = 0.75;
 constexpr int smallest_side = 8;
-constexpr int dense_copy_side = 512;     ///< Up to here, a zoomed picture is also baked for a 2x display.
 constexpr int largest_area = 2'900'000;  ///< No enlarged copy takes more than about 11 MiB.
-constexpr int page_side = 1024;          ///< Small enough to load between two frames.
-constexpr int shared_area = 160'000;     ///< A larger copy has a page to itself, and is loaded only for itself.
-constexpr int swarm_side = 128;
-constexpr int swarm_page_side = 2048;
+// A page is loaded whole for any copy on it, so small pages waste little on what a screen doesn't draw: at the title,
+// pages of 1024 held five times the pixels of the copies drawn from them.
+constexpr int page_side = 512;
+constexpr int shared_area = 256 * 256;  ///< A larger copy has a page to itself, and is loaded only for itself.
+constexpr double page_filling = 0.8;    ///< What the packer fits onto a page without leaving copies over.
+constexpr int swarm_side = 64;          ///< Bullets and sparks are drawn between 8 and 40 pixels across.
+constexpr int swarm_page_side = 1024;
 constexpr std::string_view swarm = "swarm";
 
 double root_number(std::string_view svg, std::string_view attribute, double otherwise) {
@@ -50,13 +53,23 @@ Size with_padding(Size size) { return {size.width + 2 * padding, size.height + 2
 
 bool is_worth_baking(const Copy& copy) {
     if (copy.scale < 1) return longest_side(copy.size) >= smallest_side;
-    if (copy.scale > std::max(copy.drawing->zoom, 2.0)) return longest_side(copy.size) <= dense_copy_side;
     return copy.scale == 1 || area(copy.size) <= largest_area;
+}
+
+/// Powers of two up to twice the size, or the zoom, and the scale of the window as it first opens, 540 by 960: drawn
+/// there from the copy of their own size, pictures would take nearly twice the memory they show. A zoomed picture has
+/// no copy for a display of twice the density: those took a sixth of the room that the game takes to install.
+std::vector<double> scales_of(const Drawing& drawing) {
+    std::vector<double> scales{first_window_scale};
+    const double largest = std::max(drawing.zoom, 2.0);  // Up to the first power of two that is no smaller.
+    for (double scale = smallest_scale; scale < 2 * largest; scale *= 2) scales.push_back(scale);
+    std::ranges::sort(scales);
+    return scales;
 }
 
 std::vector<Copy> copies_of(const Drawing& drawing) {
     std::vector<Copy> copies;
-    for (double scale = smallest_scale; scale <= 2 * drawing.zoom; scale *= 2) {
+    for (const double scale : scales_of(drawing)) {
         const auto scaled = [&](double side) { return static_cast<int>(std::ceil(side * scale)); };
         const Copy copy{&drawing, scale, {scaled(drawing.width), scaled(drawing.height)}};
         if (is_worth_baking(copy)) copies.push_back(copy);
@@ -101,6 +114,24 @@ Page fill_page(std::vector<Copy>& waiting, int side) {
     return page;
 }
 
+/// Splits a group, in the order of the drawings' names, into runs that each fill about a page. The packer would take
+/// the tallest copies first, wherever they come from; this way the frames of a picture, and pictures named alike, which
+/// are mostly seen together, share a page.
+std::vector<std::vector<Copy>> in_pagefuls(const std::vector<Copy>& copies, int side) {
+    std::vector<std::vector<Copy>> runs(1);
+    double area_left = page_filling * side * side;
+    for (const Copy& copy : copies) {
+        const double needed = area(with_padding(copy.size));
+        if (area_left < needed && !runs.back().empty()) {
+            runs.emplace_back();
+            area_left = page_filling * side * side;
+        }
+        runs.back().push_back(copy);
+        area_left -= needed;
+    }
+    return runs;
+}
+
 std::string digest(const std::string& text) { return fmt::format("{:016x}", std::hash<std::string>{}(text)); }
 
 }  // namespace
@@ -130,8 +161,11 @@ std::vector<Page> plan_pages(const std::vector<Drawing>& drawings) {
         for (const Copy& copy : copies_of(drawing)) groups[group_of(copy)].push_back(copy);
     }
     std::vector<Page> pages;
-    for (auto& [group, waiting] : groups) {
-        while (!waiting.empty()) pages.push_back(fill_page(waiting, group == swarm ? swarm_page_side : page_side));
+    for (auto& [group, copies] : groups) {
+        const int side = group == swarm ? swarm_page_side : page_side;
+        for (std::vector<Copy>& waiting : in_pagefuls(copies, side)) {
+            while (!waiting.empty()) pages.push_back(fill_page(waiting, side));
+        }
     }
     return pages;
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/disk_files.h"
+#include "platform/render/renderer.h"
+#include "platform/window/window.h"
+
+namespace td {
+
+/// A real window that shows what a sitting draws, tick by tick, as fast as the sitting plays. It takes no input: the
+/// autopilot plays on, and a look at the window (or at the memory it costs) is all it is for.
+class WindowScreen {
+public:
+    WindowScreen();
+
+    Typefaces& typefaces() { return typefaces_; }
+    void show(const DrawList& list);
+
+private:
+    const std::filesystem::path assets_ = asset_folder();
+    Typefaces typefaces_{assets_};
+    Window window_{assets_};
+    Renderer renderer_{window_.renderer(), typefaces_, assets_};
+};
+
+}  // namespace td
