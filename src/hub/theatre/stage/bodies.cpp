@@ -87,6 +87,7 @@ void phy_item::make_body() {
     }
     alpha = 1;
     body_.emplace(*this, BallSpec{.radius = psize, .angular_damping = is_puppet() ? 1.5 : psize});
+    if (pp == State::dying) body_->set_in_play(false);
 }
 
 bool phy_item::spot_is_taken() const {
@@ -184,7 +185,7 @@ void phy_item::pick_up(phy_item& prop) {
 
 void phy_item::fall() {
     pp = State::dying;
-    body_->set_in_play(false);
+    if (body_) body_->set_in_play(false);  // A puppet may fall before the stage has given it a body.
 }
 
 void phy_item::draw(Canvas& canvas) {
