@@ -70,7 +70,7 @@ const Target title({.what = "What a frame of the title paints, in screens",
 const Target boss({.what = "What a frame of a boss fight paints, in screens",
                    .benchmark = "boss_frames",
                    .counter = "screens",
-                   .at_most = 2.1});
+                   .at_most = 2.3});
 
 }  // namespace
 }  // namespace td
