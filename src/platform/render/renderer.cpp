@@ -29,6 +29,17 @@ double magnification(const Box& part, const Quad& corners) {
     return magnification(Affine::onto({part.width(), part.height()}, corners[0], corners[1], corners[3]));
 }
 
+/// Where a sprite's picture lies, from its own pixels to those of the target.
+Affine placement_of(const DrawList::Sprite& sprite, const Affine& to_pixels) {
+    return to_pixels * placement(sprite.at, sprite.scale, sprite.angle);
+}
+
+/// A sprite's picture, around its origin.
+Box outline_of(const DrawList::Sprite& sprite) {
+    const PictureInfo& picture = info(sprite.picture);
+    return Box::spanning(Vec2{} - picture.origin, Vec2{picture.width, picture.height} - picture.origin);
+}
+
 SDL_Rect pixels_of(const Box& box, const Affine& screen_to_pixels) {
     const auto nearest = [&](double x, double y) {
         const Vec2 at = screen_to_pixels({std::clamp(x, 0.0, screen_width), std::clamp(y, 0.0, screen_height)});
@@ -201,11 +212,8 @@ SDL_Rect Renderer::bounds_of(const DrawList& list, const DrawList::Command& comm
         using Kind = std::decay_t<decltype(what)>;
         if constexpr (std::is_same_v<Kind, DrawList::Sprite>) {
             if (what.picture == no_picture) return;
-            const PictureInfo& picture = info(what.picture);
-            const Affine place = to_pixels * placement(what.at, what.scale, what.angle);
-            const Box box =
-                Box::spanning(Vec2{} - picture.origin, Vec2{picture.width, picture.height} - picture.origin);
-            for (const Vec2 corner : corners_of(box, place)) take(corner);
+            const Affine place = placement_of(what, to_pixels);
+            for (const Vec2 corner : corners_of(outline_of(what), place)) take(corner);
             // Its page is in use, though the sprite may not be painted again.
             pictures_.find(what.picture, what.frame, magnification(place));
         } else if constexpr (std::is_same_v<Kind, DrawList::Patch>) {
@@ -233,13 +241,11 @@ SDL_Rect Renderer::bounds_of(const DrawList& list, const DrawList::Command& comm
 
 void Renderer::add(const DrawList&, const DrawList::Sprite& sprite) {
     if (sprite.picture == no_picture) return;
-    const PictureInfo& picture = info(sprite.picture);
-    const Affine place = to_pixels_ * placement(sprite.at, sprite.scale, sprite.angle);
-    const Box box = Box::spanning(Vec2{} - picture.origin, Vec2{picture.width, picture.height} - picture.origin);
-    const Quad corners = corners_of(box, place);
-    if (magnification(place) == 0 || outside(corners, on_target(clip_))) return;
-    batch_.picture(pictures_.find(sprite.picture, sprite.frame, magnification(place)), corners, sprite.paint,
-                   sprite.blend);
+    const Affine place = placement_of(sprite, to_pixels_);
+    const double shown_at = magnification(place);
+    const Quad corners = corners_of(outline_of(sprite), place);
+    if (shown_at == 0 || outside(corners, on_target(clip_))) return;
+    batch_.picture(pictures_.find(sprite.picture, sprite.frame, shown_at), corners, sprite.paint, sprite.blend);
 }
 
 void Renderer::add(const DrawList& list, const DrawList::Patch& patch) {
