@@ -117,10 +117,10 @@ void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {
 void Canvas::rectangle(const Box& box, const ShapeStyle& style) {
     const Box upright = Box::spanning({box.left, box.top}, {box.right, box.bottom});
     const bool empty = style.stroke <= 0 && upright.width() * upright.height() == 0;
-    if (invisible(paint(style.colour, style.alpha)) || empty) return;
+    const DrawList::Paint shown = paint(style.colour, style.alpha);
+    if (invisible(shown) || empty) return;
     const double radius = std::min({style.corner, upright.width() / 2, upright.height() / 2});
-    list_.commands.emplace_back(
-        DrawList::RoundBox{rect(upright), narrow(radius), narrow(style.stroke), paint(style.colour, style.alpha)});
+    list_.commands.emplace_back(DrawList::RoundBox{rect(upright), narrow(radius), narrow(style.stroke), shown});
 }
 
 void Canvas::circle(Vec2 centre, double radius, const ShapeStyle& style) {
