@@ -275,13 +275,15 @@ TEST_F(Theatre, OfflineTheBannerLeavesTheCounterAndWhatCanBeTappedNearTheTopClea
     for (const ViewStop stop : {vt_stage, vt_board, vt_heroes}) {
         go_to(stop);
         // The banner blinks, and at its faintest it draws nothing: wait for it to show.
-        const auto shows_banner = [] {
-            const auto texts = lettering_in(world().draw_list());
-            return std::ranges::find(texts, "离线游玩中\n部分功能受限", &Lettering::text) != texts.end();
+        const auto banner_in = [](const std::vector<Lettering>& texts) {
+            return std::ranges::find(texts, "离线游玩中\n部分功能受限", &Lettering::text);
         };
-        for (int wait = 0; wait < 70 && !shows_banner(); ++wait) tick();
-        const auto texts = lettering_in(world().draw_list());
-        const auto banner = std::ranges::find(texts, "离线游玩中\n部分功能受限", &Lettering::text);
+        std::vector<Lettering> texts = lettering_in(world().draw_list());
+        for (int wait = 0; wait < 70 && banner_in(texts) == texts.end(); ++wait) {
+            tick();
+            texts = lettering_in(world().draw_list());
+        }
+        const auto banner = banner_in(texts);
         ASSERT_NE(banner, texts.end());
         const Box box = banner->on_screen;
         const auto clear_of = [&](const Box& other) {
