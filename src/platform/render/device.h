@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/sdl.h"
+#include "runtime/colour.h"
+#include "runtime/draw_list.h"
+
+namespace td {
+
+/// How a texture is sampled where its texels don't meet the pixels one to one.
+enum class Filter : std::uint8_t { nearest, linear };
+
+/// Pixels that a device draws from, or onto. Made by a device, and used only with it.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    SDL_Point size() const { return size_; }
+
+protected:
+    explicit Texture(SDL_Point size) : size_(size) {}
+
+private:
+    SDL_Point size_;
+};
+
+/// What frames are drawn with. Everything the renderer does comes down to these few calls, so that a frame looks the
+/// same whichever device draws it: SDL's renderer, which hands the work to the graphics card, or the game's own
+/// rasteriser, for machines whose OpenGL is an emulation of one in software.
+///
+/// Positions are in pixels of the target, with (0, 0) at the top left corner of its top left pixel. A triangle covers
+/// the pixels whose centres lie inside it, and of those on its edges only the ones on a top or left edge, so that
+/// triangles that share an edge never paint a pixel twice.
+class Device {
+public:
+    virtual ~Device() = default;
+
+    /// In pixels: what the window shows, or the size of the offscreen picture.
+    virtual SDL_Point output_size() = 0;
+
+    /// Uninitialised pixels, to be filled in by `update`.
+    virtual std::unique_ptr<Texture> make_texture(SDL_Point size, Filter filter) = 0;
+    /// Replaces an `area` of the texture with `pixels`, red first, and alpha not premultiplied
+    /// (`SDL_PIXELFORMAT_RGBA32`), `pitch` bytes from row to row.
+    virtual void update(Texture& texture, const SDL_Rect& area, const void* pixels, int pitch) = 0;
+    /// A texture to draw on, sampled pixel for pixel when it is shown.
+    virtual std::unique_ptr<Texture> make_target(SDL_Point size) = 0;
+    /// Whether a target is turned upside down as it is drawn on, so that it shows the right way up only with
+    /// `show(target, true)`. Painting on it upside down then meets the rasteriser exactly as on the output.
+    virtual bool turns_targets_over() const = 0;
+
+    /// Where drawing goes from now on: onto `target`, or with none onto the output. Takes away the clip.
+    virtual void draw_on(Texture* target) = 0;
+    /// Keeps `fill` and `draw_triangles` within a non-empty `area` of the target, or with none lets them reach it all.
+    virtual void clip_to(const SDL_Rect* area) = 0;
+    /// Every pixel of the target, whatever the clip, opaque.
+    virtual void clear(Colour colour) = 0;
+    /// An `area` of the target, within the clip, opaque.
+    virtual void fill(const SDL_Rect& area, Colour colour) = 0;
+    /// Triangles of `vertices` by threes of `indices`. Texture coordinates are shares of the texture's size, and with
+    /// no texture every texel is white. A pixel takes the texel's colour and alpha times the vertex colour and alpha,
+    /// all interpolated across the triangle, and then blends it over the target: `normal` as alpha
+    /// (rgb = src.rgb * src.a + dst.rgb * (1 - src.a), a = src.a + dst.a * (1 - src.a)), `additive` adding
+    /// (rgb = src.rgb * src.a + dst.rgb, a = dst.a).
+    virtual void draw_triangles(const Texture* texture, Blend blend, std::span<const SDL_Vertex> vertices,
+                                std::span<const int> indices) = 0;
+    /// Covers the whole target with a texture made by `make_target` of the output's size, opaque and pixel for pixel,
+    /// turned upside down if `upside_down`.
+    virtual void show(const Texture& target, bool upside_down) = 0;
+
+    /// Finishes all that was asked for so far.
+    virtual void flush() = 0;
+    /// Puts the frame on the screen. Only a device with a window has one to show.
+    virtual void present() = 0;
+    /// An `area` of the output as it stands, in `SDL_PIXELFORMAT_RGBA32`, `pitch` bytes from row to row.
+    virtual void read_pixels(const SDL_Rect& area, void* pixels, int pitch) = 0;
+};
+
+}  // namespace td
