@@ -1,0 +1,353 @@
+#include "platform/render/raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace td::raster {
+namespace {
+
+constexpr int channel(Pixel p, int shift) { return static_cast<int>(p >> shift & 255); }
+constexpr int alpha_of(Pixel p) { return static_cast<int>(p >> 24); }
+
+/// Each channel of `p` times the same channel of `q`, over 255.
+constexpr Pixel modulate(Pixel p, Pixel q) {
+    return pack(times(channel(p, 16), channel(q, 16)), times(channel(p, 8), channel(q, 8)),
+                times(channel(p, 0), channel(q, 0)), times(channel(p, 24), channel(q, 24)));
+}
+
+/// Premultiplied `s` over `d`: every channel keeps what `s` leaves of it.
+constexpr Pixel over(Pixel d, Pixel s) {
+    const int keep = 255 - alpha_of(s);
+    const auto sum = [&](int shift) { return std::min(255, channel(s, shift) + times(channel(d, shift), keep)); };
+    return pack(sum(16), sum(8), sum(0), sum(24));
+}
+
+/// `s` added to the colour of `d`, whose alpha stays.
+constexpr Pixel added(Pixel d, Pixel s) {
+    const auto sum = [&](int shift) { return std::min(255, channel(d, shift) + channel(s, shift)); };
+    return pack(sum(16), sum(8), sum(0), alpha_of(d));
+}
+
+/// Halfway from `a` to `b` by `share` 256ths, two channels at a time.
+inline Pixel lerp(Pixel a, Pixel b, Pixel share) {
+    const Pixel keep = 256 - share;
+    const Pixel rb = ((a & 0xFF00FF) * keep + (b & 0xFF00FF) * share) >> 8 & 0xFF00FF;
+    const Pixel ag = ((a >> 8 & 0xFF00FF) * keep + (b >> 8 & 0xFF00FF) * share) & 0xFF00FF00;
+    return rb | ag;
+}
+
+#ifdef __SSE2__
+/// Both operands hold 16-bit lanes of 0..255.
+inline __m128i times(__m128i x, __m128i y) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+inline __m128i alphas(__m128i wide) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+inline __m128i over(__m128i d, __m128i s) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i s_low = _mm_unpacklo_epi8(s, zero), s_high = _mm_unpackhi_epi8(s, zero);
+    const __m128i low = times(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, alphas(s_low)));
+    const __m128i high = times(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, alphas(s_high)));
+    return _mm_adds_epu8(s, _mm_packus_epi16(low, high));
+}
+inline __m128i modulate(__m128i p, __m128i tint_wide) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(times(_mm_unpacklo_epi8(p, zero), tint_wide), times(_mm_unpackhi_epi8(p, zero), tint_wide));
+}
+#endif
+
+/// `source` times `tint`, blended over `out`.
+void blend_row(Pixel* out, const Pixel* source, int count, Pixel tint, Blend blend) {
+    const bool tinted = tint != opaque_white;
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), colour_bits = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i tint_wide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
+    for (; i + 4 <= count; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        if (tinted) s = modulate(s, tint_wide);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;  // Nothing to add, as round a glyph.
+        auto* const at = reinterpret_cast<__m128i*>(out + i);
+        if (blend == Blend::additive) {
+            _mm_storeu_si128(at, _mm_adds_epu8(_mm_loadu_si128(at), _mm_and_si128(s, colour_bits)));
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(s, colour_bits), _mm_set1_epi32(-1))) == 0xFFFF) {
+            _mm_storeu_si128(at, s);
+        } else {
+            _mm_storeu_si128(at, over(_mm_loadu_si128(at), s));
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        const Pixel s = tinted ? modulate(source[i], tint) : source[i];
+        if (s == 0) continue;
+        out[i] = blend == Blend::additive ? added(out[i], s) : over(out[i], s);
+    }
+}
+
+/// `colour` blended over `out`.
+void fill_row(Pixel* out, int count, Pixel colour, Blend blend) {
+    if (colour == 0) return;
+    if (blend == Blend::normal && alpha_of(colour) == 255) {
+        std::fill_n(out, count, colour);
+        return;
+    }
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i s = _mm_set1_epi32(static_cast<int>(colour));
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - alpha_of(colour)));
+    const __m128i s_colour = _mm_and_si128(s, _mm_set1_epi32(0x00FFFFFF));
+    for (; i + 4 <= count; i += 4) {
+        auto* const at = reinterpret_cast<__m128i*>(out + i);
+        const __m128i d = _mm_loadu_si128(at);
+        if (blend == Blend::additive) {
+            _mm_storeu_si128(at, _mm_adds_epu8(d, s_colour));
+        } else {
+            const __m128i low = times(_mm_unpacklo_epi8(d, zero), keep);
+            const __m128i high = times(_mm_unpackhi_epi8(d, zero), keep);
+            _mm_storeu_si128(at, _mm_adds_epu8(s, _mm_packus_epi16(low, high)));
+        }
+    }
+#endif
+    for (; i < count; ++i) out[i] = blend == Blend::additive ? added(out[i], colour) : over(out[i], colour);
+}
+
+/// The texel under a sample point, with the texture's edges stretched outwards.
+Pixel nearest(const Texels& texels, std::int64_t u, std::int64_t v) {
+    const auto column = std::clamp<std::int64_t>(u >> 16, 0, texels.width - 1);
+    const auto row = std::clamp<std::int64_t>(v >> 16, 0, texels.height - 1);
+    return texels.row(static_cast<int>(row))[column];
+}
+
+/// The four texels around a sample point weighed by nearness, as graphics cards filter with their edges clamped.
+Pixel bilinear(const Texels& texels, std::int64_t u, std::int64_t v) {
+    const auto left = u >> 16, top = v >> 16;
+    const auto column = [&](std::int64_t i) { return std::clamp<std::int64_t>(i, 0, texels.width - 1); };
+    const auto row = [&](std::int64_t j) {
+        return texels.row(static_cast<int>(std::clamp<std::int64_t>(j, 0, texels.height - 1)));
+    };
+    const Pixel* const upper = row(top);
+    const Pixel* const lower = row(top + 1);
+    const auto l = column(left), r = column(left + 1);
+    const Pixel a = upper[l], b = upper[r], c = lower[l], d = lower[r];
+    if ((a | b | c | d) == 0) return 0;
+    const auto across = static_cast<Pixel>(u >> 8 & 255), down = static_cast<Pixel>(v >> 8 & 255);
+    return lerp(lerp(a, b, across), lerp(c, d, across), down);
+}
+
+std::int64_t fixed(double value) { return std::llround(std::clamp(value, -1e9, 1e9) * 65536); }
+
+std::int64_t floor_div(std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+std::int64_t ceil_div(std::int64_t n, std::int64_t d) { return -floor_div(-n, d); }
+
+std::int64_t snap(float at) { return std::llround(std::clamp(static_cast<double>(at), -1e6, 1e6) * 256); }
+
+/// The pixels whose centres lie at or after a snapped edge `from` and before `to`.
+std::pair<int, int> centres_within(std::int64_t from, std::int64_t to) {
+    return {static_cast<int>(ceil_div(from - 128, 256)), static_cast<int>(ceil_div(to - 128, 256))};
+}
+
+bool same_colour(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+void fill(const Image& image, const SDL_Rect& clip, const SDL_Rect& area, Pixel colour) {
+    SDL_Rect within;
+    if (!SDL_IntersectRect(&clip, &area, &within)) return;
+    for (int y = within.y; y < within.y + within.h; ++y) std::fill_n(image.row(y) + within.x, within.w, colour);
+}
+
+void Rasteriser::draw(const Texels* texels, Blend blend, std::span<const SDL_Vertex> vertices,
+                      std::span<const int> indices) {
+    texels_ = texels;
+    blend_ = blend;
+    std::size_t i = 0;
+    while (i + 3 <= indices.size()) {
+        if (i + 6 <= indices.size() && quad(vertices, &indices[i])) {
+            i += 6;
+            continue;
+        }
+        triangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+        i += 3;
+    }
+}
+
+/// Most of what the game draws is rectangles in two triangles, and a rectangle needs no edges worked out.
+bool Rasteriser::quad(std::span<const SDL_Vertex> vertices, const int* at) {
+    const auto in_second = [&](int index) { return index == at[3] || index == at[4] || index == at[5]; };
+    for (int lone = 0; lone < 3; ++lone) {
+        const int p = at[(lone + 1) % 3], q = at[(lone + 2) % 3];
+        if (in_second(at[lone]) || !in_second(p) || !in_second(q) || p == q) continue;
+        const int other = at[3] != p && at[3] != q ? at[3] : at[4] != p && at[4] != q ? at[4] : at[5];
+        return rectangle(vertices[p], vertices[q], vertices[at[lone]], vertices[other]);
+    }
+    return false;
+}
+
+/// Paints the rectangle of two triangles that share the diagonal `p` to `q`, with `r` and `s` at its other corners,
+/// if that is what they are, with the texture lined up with its sides and one colour throughout.
+bool Rasteriser::rectangle(const SDL_Vertex& p, const SDL_Vertex& q, const SDL_Vertex& r, const SDL_Vertex& s) {
+    const auto at = [&](const SDL_Vertex& v, const SDL_Vertex& x_from, const SDL_Vertex& y_from) {
+        return v.position.x == x_from.position.x && v.position.y == y_from.position.y &&
+               (texels_ == nullptr || (v.tex_coord.x == x_from.tex_coord.x && v.tex_coord.y == y_from.tex_coord.y));
+    };
+    if (p.position.x == q.position.x || p.position.y == q.position.y) return false;
+    if (!(at(r, p, q) && at(s, q, p)) && !(at(r, q, p) && at(s, p, q))) return false;
+    if (!same_colour(p.color, q.color) || !same_colour(p.color, r.color) || !same_colour(p.color, s.color)) {
+        return false;
+    }
+    const Snapped corners[3] = {{snap(p.position.x), snap(p.position.y)},
+                                {snap(q.position.x), snap(q.position.y)},
+                                {snap(r.position.x), snap(r.position.y)}};
+    const auto [left, right] =
+        centres_within(std::min(corners[0].x, corners[1].x), std::max(corners[0].x, corners[1].x));
+    const auto [top, bottom] =
+        centres_within(std::min(corners[0].y, corners[1].y), std::max(corners[0].y, corners[1].y));
+    const int from_x = std::max(left, clip_.x), to_x = std::min(right, clip_.x + clip_.w);
+    const int from_y = std::max(top, clip_.y), to_y = std::min(bottom, clip_.y + clip_.h);
+    if (from_x >= to_x || from_y >= to_y) return true;
+    set_up({p, q, r}, corners);
+    for (int y = from_y; y < to_y; ++y) span(y, from_x, to_x);
+    return true;
+}
+
+void Rasteriser::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    Snapped at[3] = {{snap(a.position.x), snap(a.position.y)},
+                     {snap(b.position.x), snap(b.position.y)},
+                     {snap(c.position.x), snap(c.position.y)}};
+    const std::int64_t area = (at[1].x - at[0].x) * (at[2].y - at[0].y) - (at[2].x - at[0].x) * (at[1].y - at[0].y);
+    if (area == 0) return;
+    SDL_Vertex corners[3] = {a, b, c};
+    if (area < 0) {  // Turned the other way: both ways show, as with the graphics card.
+        std::swap(at[1], at[2]);
+        std::swap(corners[1], corners[2]);
+    }
+
+    // A pixel is in where, for every edge, its centre lies on the inner side, or on the edge when that is a top or
+    // left one. Row by row, each sloping edge bounds the run of pixels on one side.
+    struct Edge {
+        std::int64_t dx, dy, from_x, from_y, least;
+    } edges[3];
+    for (int i = 0; i < 3; ++i) {
+        const Snapped from = at[i], to = at[(i + 1) % 3];
+        const std::int64_t dx = to.x - from.x, dy = to.y - from.y;
+        const bool top_or_left = dy < 0 || (dy == 0 && dx > 0);
+        edges[i] = {dx, dy, from.x, from.y, top_or_left ? 0 : 1};
+    }
+    const auto [low_y, high_y] = std::minmax({at[0].y, at[1].y, at[2].y});
+    const auto [top, bottom] = centres_within(low_y, high_y + 1);
+    const int from_y = std::max(top, clip_.y), to_y = std::min(bottom, clip_.y + clip_.h);
+    if (from_y >= to_y) return;
+
+    set_up(corners, at);
+    for (int y = from_y; y < to_y; ++y) {
+        const std::int64_t centre_y = std::int64_t{y} * 256 + 128;
+        std::int64_t left = clip_.x, right = clip_.x + clip_.w;
+        for (const Edge& e : edges) {
+            // The edge's side at the centre of pixel x is k - 256 * dy * x.
+            const std::int64_t k = e.dx * (centre_y - e.from_y) - e.dy * (128 - e.from_x);
+            if (e.dy == 0) {
+                if (k < e.least) right = left;
+            } else if (e.dy < 0) {
+                left = std::max(left, ceil_div(e.least - k, -256 * e.dy));
+            } else {
+                right = std::min(right, floor_div(k - e.least, 256 * e.dy) + 1);
+            }
+        }
+        if (left < right) span(y, static_cast<int>(left), static_cast<int>(right));
+    }
+}
+
+void Rasteriser::set_up(const SDL_Vertex (&corners)[3], const Snapped (&at)[3]) {
+    const double x0 = at[0].x / 256.0, y0 = at[0].y / 256.0;
+    const double x1 = at[1].x / 256.0 - x0, y1 = at[1].y / 256.0 - y0;
+    const double x2 = at[2].x / 256.0 - x0, y2 = at[2].y / 256.0 - y0;
+    const double area = x1 * y2 - x2 * y1;
+    const auto plane = [&](double f0, double f1, double f2) {
+        Plane p;
+        p.dx = ((f1 - f0) * y2 - (f2 - f0) * y1) / area;
+        p.dy = ((f2 - f0) * x1 - (f1 - f0) * x2) / area;
+        p.origin = f0 - p.dx * x0 - p.dy * y0;
+        return p;
+    };
+    const auto each = [&](auto of) { return plane(of(corners[0]), of(corners[1]), of(corners[2])); };
+
+    if (texels_ != nullptr) {
+        const double half = texels_->linear ? 0.5 : 0;
+        u_ = each([&](const SDL_Vertex& v) { return v.tex_coord.x * texels_->width - half; });
+        v_ = each([&](const SDL_Vertex& v) { return v.tex_coord.y * texels_->height - half; });
+        // A texture one texel across is the same everywhere across it.
+        if (texels_->width == 1) u_ = {};
+        if (texels_->height == 1) v_ = {};
+        u_step_ = fixed(u_.dx);
+        v_step_ = fixed(v_.dx);
+    }
+    shaded_ = !same_colour(corners[0].color, corners[1].color) || !same_colour(corners[0].color, corners[2].color);
+    if (shaded_) {
+        red_ = each([](const SDL_Vertex& v) { return v.color.r; });
+        green_ = each([](const SDL_Vertex& v) { return v.color.g; });
+        blue_ = each([](const SDL_Vertex& v) { return v.color.b; });
+        alpha_ = each([](const SDL_Vertex& v) { return v.color.a; });
+    } else {
+        const SDL_Color c = corners[0].color;
+        tint_ = premultiplied(c.r, c.g, c.b, c.a);
+    }
+}
+
+void Rasteriser::span(int y, int left, int right) {
+    const int count = right - left;
+    const double x = left + 0.5, centre_y = y + 0.5;
+    Pixel tint = shaded_ ? opaque_white : tint_;
+    const Pixel* source = texels_ != nullptr ? fetch(x, centre_y, count, tint) : nullptr;
+    if (shaded_) source = shade(x, centre_y, count, source);
+    Pixel* const out = target_.row(y) + left;
+    source != nullptr ? blend_row(out, source, count, tint, blend_) : fill_row(out, count, tint, blend_);
+}
+
+/// The texels of a run of pixels: straight from the texture where its texels meet the pixels one to one (filtering
+/// would give the texels themselves), else sampled. Where all the run samples one spot, folds it into `tint`.
+const Pixel* Rasteriser::fetch(double x, double y, int count, Pixel& tint) {
+    const Texels& texels = *texels_;
+    std::int64_t u = fixed(u_.at(x, y)), v = fixed(v_.at(x, y));
+    const bool between_texels = texels.linear && ((u | v) & 0xFF00) != 0;
+    if (u_step_ == 65536 && v_step_ == 0 && !between_texels) {
+        const auto column = u >> 16, row = v >> 16;
+        if (column >= 0 && column + count <= texels.width && row >= 0 && row < texels.height) {
+            return texels.row(static_cast<int>(row)) + column;
+        }
+    }
+    const auto sample = texels.linear ? bilinear : nearest;
+    if (u_step_ == 0 && v_step_ == 0 && !shaded_) {
+        tint = modulate(sample(texels, u, v), tint);
+        return nullptr;
+    }
+    if (sampled_.size() < static_cast<std::size_t>(count)) sampled_.resize(count);
+    for (int i = 0; i < count; ++i, u += u_step_, v += v_step_) sampled_[i] = sample(texels, u, v);
+    return sampled_.data();
+}
+
+/// The corners' colours blended across a run of pixels, times its texels if it has any.
+const Pixel* Rasteriser::shade(double x, double y, int count, const Pixel* source) {
+    if (shaded_row_.size() < static_cast<std::size_t>(count)) shaded_row_.resize(count);
+    const auto start = [&](const Plane& p) { return fixed(p.at(x, y)) + 32768; };
+    std::int64_t r = start(red_), g = start(green_), b = start(blue_), a = start(alpha_);
+    const std::int64_t dr = fixed(red_.dx), dg = fixed(green_.dx), db = fixed(blue_.dx), da = fixed(alpha_.dx);
+    const auto byte = [](std::int64_t value) {
+        return static_cast<int>(std::clamp<std::int64_t>(value >> 16, 0, 255));
+    };
+    for (int i = 0; i < count; ++i, r += dr, g += dg, b += db, a += da) {
+        const Pixel colour = premultiplied(byte(r), byte(g), byte(b), byte(a));
+        shaded_row_[i] = source != nullptr ? modulate(source[i], colour) : colour;
+    }
+    return shaded_row_.data();
+}
+
+}  // namespace td::raster

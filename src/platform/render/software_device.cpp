@@ -1,0 +1,142 @@
+#include "platform/render/software_device.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace td {
+namespace {
+
+/// Pixels premultiplied, so that filtering them never darkens an edge and blending is one multiply a channel.
+class SoftwareTexture final : public Texture {
+public:
+    SoftwareTexture(SDL_Point size, Filter filter)
+        : Texture(size), pixels_(static_cast<std::size_t>(size.x) * size.y), filter_(filter) {}
+
+    raster::Image image() { return {pixels_.data(), size().x, size().y, size().x}; }
+    raster::Texels texels() const { return {pixels_.data(), size().x, size().y, size().x, filter_ == Filter::linear}; }
+
+private:
+    std::vector<raster::Pixel> pixels_;
+    Filter filter_;
+};
+
+SoftwareTexture& ours(Texture& texture) { return static_cast<SoftwareTexture&>(texture); }
+const SoftwareTexture& ours(const Texture& texture) { return static_cast<const SoftwareTexture&>(texture); }
+
+/// The layouts whose pixels are ours as they stand; the alpha of the second goes unused.
+bool drawable(const SDL_Surface& surface) {
+    const auto format = surface.format->format;
+    return (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) && !SDL_MUSTLOCK(&surface) &&
+           surface.pitch % 4 == 0;
+}
+
+}  // namespace
+
+SoftwareDevice::SoftwareDevice(SDL_Window* window) : window_(window) {
+    // Without this, SDL would put the surface on the screen through OpenGL, which is what the device avoids.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    find_surface();
+}
+
+SoftwareDevice::SoftwareDevice(SDL_Point size)
+    : own_pixels_(static_cast<std::size_t>(size.x) * size.y),
+      output_{own_pixels_.data(), size.x, size.y, size.x},
+      canvas_(output_) {}
+
+void SoftwareDevice::find_surface() {
+    surface_ = SDL_GetWindowSurface(window_);
+    if (surface_ == nullptr) sdl_failed("The window has no surface to draw on");
+    if (drawable(*surface_)) {
+        own_pixels_ = {};
+        output_ = {static_cast<raster::Pixel*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
+    } else {
+        own_pixels_.resize(static_cast<std::size_t>(surface_->w) * surface_->h);
+        output_ = {own_pixels_.data(), surface_->w, surface_->h, surface_->w};
+    }
+    if (on_output_) canvas_ = output_;
+}
+
+SDL_Point SoftwareDevice::output_size() {
+    if (window_ != nullptr) find_surface();  // A resized window has a new surface.
+    return {output_.width, output_.height};
+}
+
+std::unique_ptr<Texture> SoftwareDevice::make_texture(SDL_Point size, Filter filter) {
+    return std::make_unique<SoftwareTexture>(size, filter);
+}
+
+void SoftwareDevice::update(Texture& texture, const SDL_Rect& area, const void* pixels, int pitch) {
+    const raster::Image image = ours(texture).image();
+    for (int y = 0; y < area.h; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
+        raster::Pixel* const to = image.row(area.y + y) + area.x;
+        for (int x = 0; x < area.w; ++x, from += 4) to[x] = raster::premultiplied(from[0], from[1], from[2], from[3]);
+    }
+}
+
+std::unique_ptr<Texture> SoftwareDevice::make_target(SDL_Point size) {
+    return std::make_unique<SoftwareTexture>(size, Filter::nearest);
+}
+
+void SoftwareDevice::draw_on(Texture* target) {
+    on_output_ = target == nullptr;
+    canvas_ = on_output_ ? output_ : ours(*target).image();
+    clip_.reset();
+}
+
+void SoftwareDevice::clip_to(const SDL_Rect* area) { clip_ = area != nullptr ? std::optional(*area) : std::nullopt; }
+
+SDL_Rect SoftwareDevice::clip() const {
+    const SDL_Rect whole{0, 0, canvas_.width, canvas_.height};
+    SDL_Rect within{};
+    if (clip_ && !SDL_IntersectRect(&whole, &*clip_, &within)) return {};
+    return clip_ ? within : whole;
+}
+
+void SoftwareDevice::clear(Colour colour) {
+    const SDL_Rect whole{0, 0, canvas_.width, canvas_.height};
+    raster::fill(canvas_, whole, whole, raster::opaque(colour));
+}
+
+void SoftwareDevice::fill(const SDL_Rect& area, Colour colour) {
+    raster::fill(canvas_, clip(), area, raster::opaque(colour));
+}
+
+void SoftwareDevice::draw_triangles(const Texture* texture, Blend blend, std::span<const SDL_Vertex> vertices,
+                                    std::span<const int> indices) {
+    const SDL_Rect within = clip();
+    if (within.w <= 0 || within.h <= 0) return;
+    rasteriser_.aim(canvas_, within);
+    if (texture == nullptr) return rasteriser_.draw(nullptr, blend, vertices, indices);
+    const raster::Texels texels = ours(*texture).texels();
+    rasteriser_.draw(&texels, blend, vertices, indices);
+}
+
+void SoftwareDevice::show(const Texture& target, bool upside_down) {
+    const raster::Image& to = canvas_;
+    const raster::Texels from = ours(target).texels();
+    const int width = std::min(to.width, from.width), height = std::min(to.height, from.height);
+    for (int y = 0; y < height; ++y) {
+        const raster::Pixel* const row = from.row(upside_down ? from.height - 1 - y : y);
+        std::memcpy(to.row(y), row, static_cast<std::size_t>(width) * sizeof(raster::Pixel));
+    }
+}
+
+void SoftwareDevice::present() {
+    if (window_ == nullptr) return;
+    if (!own_pixels_.empty()) {
+        if (SDL_LockSurface(surface_) != 0) sdl_failed("The window's surface could not be drawn on");
+        SDL_ConvertPixels(output_.width, output_.height, SDL_PIXELFORMAT_ARGB8888, own_pixels_.data(),
+                          output_.width * 4, surface_->format->format, surface_->pixels, surface_->pitch);
+        SDL_UnlockSurface(surface_);
+    }
+    if (SDL_UpdateWindowSurface(window_) != 0) sdl_failed("The frame could not be shown");
+}
+
+void SoftwareDevice::read_pixels(const SDL_Rect& area, void* pixels, int pitch) {
+    const raster::Pixel* const from = output_.row(area.y) + area.x;
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_ARGB8888, from, static_cast<int>(output_.stride * 4),
+                      SDL_PIXELFORMAT_RGBA32, pixels, pitch);
+}
+
+}  // namespace td

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/render/device.h"
+#include "platform/render/raster.h"
+
+namespace td {
+
+/// Draws frames with the game's own rasteriser into the window's surface, which reaches the screen without OpenGL.
+/// Where OpenGL itself is emulated in software, it costs a 2D game more than it saves: a compiler for shaders that
+/// the game never needs, held in memory, and general-purpose pixel loops for the few simple things the game asks of
+/// them. The rasteriser does only those things: rectangles, mostly one texel to a pixel, rotated sprites, glyphs and
+/// fans of triangles, drawn the way a graphics card draws them, so that frames look the same on both devices.
+class SoftwareDevice final : public Device {
+public:
+    /// Draws into the window's surface.
+    explicit SoftwareDevice(SDL_Window* window);
+    /// Draws into a picture of its own, for tests, benchmarks and screenshots.
+    explicit SoftwareDevice(SDL_Point size);
+
+    SDL_Point output_size() override;
+    std::unique_ptr<Texture> make_texture(SDL_Point size, Filter filter) override;
+    void update(Texture& texture, const SDL_Rect& area, const void* pixels, int pitch) override;
+    std::unique_ptr<Texture> make_target(SDL_Point size) override;
+    bool turns_targets_over() const override { return false; }
+
+    void draw_on(Texture* target) override;
+    void clip_to(const SDL_Rect* area) override;
+    void clear(Colour colour) override;
+    void fill(const SDL_Rect& area, Colour colour) override;
+    void draw_triangles(const Texture* texture, Blend blend, std::span<const SDL_Vertex> vertices,
+                        std::span<const int> indices) override;
+    void show(const Texture& target, bool upside_down) override;
+
+    void flush() override {}
+    void present() override;
+    void read_pixels(const SDL_Rect& area, void* pixels, int pitch) override;
+
+private:
+    /// Where the frame goes: straight into the window's surface when its pixels are laid out as ours, or else into a
+    /// picture of our own that is converted as it is presented.
+    void find_surface();
+    SDL_Rect clip() const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    std::vector<raster::Pixel> own_pixels_;
+    raster::Image output_;
+    bool on_output_ = true;
+    raster::Image canvas_;  ///< The output, or the target drawn on.
+    std::optional<SDL_Rect> clip_;
+    raster::Rasteriser rasteriser_;
+};
+
+}  // namespace td

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+#include "platform/render/software_device.h"
+
+namespace td {
+namespace {
+
+constexpr SDL_Color white{255, 255, 255, 255};
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+/// A small offscreen picture, with the few ways of drawing on it that the renderer uses.
+class SoftwareDrawing : public testing::Test {
+protected:
+    SoftwareDevice device{{8, 8}};
+
+    SoftwareDrawing() { device.clear(colours::black); }
+
+    std::unique_ptr<Texture> texture(SDL_Point size, Filter filter, const std::vector<SDL_Color>& texels) {
+        auto made = device.make_texture(size, filter);
+        device.update(*made, {0, 0, size.x, size.y}, texels.data(), size.x * 4);
+        return made;
+    }
+
+    /// A rectangle in two triangles, as the renderer sends one.
+    void quad(const Texture* texture, SDL_FRect at, SDL_Color colour = white, Blend blend = Blend::normal,
+              SDL_FRect texels = {0, 0, 1, 1}) {
+        const float right = at.x + at.w, bottom = at.y + at.h;
+        const float u = texels.x + texels.w, v = texels.y + texels.h;
+        const SDL_Vertex corners[] = {{{at.x, at.y}, colour, {texels.x, texels.y}},
+                                      {{right, at.y}, colour, {u, texels.y}},
+                                      {{right, bottom}, colour, {u, v}},
+                                      {{at.x, bottom}, colour, {texels.x, v}}};
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        device.draw_triangles(texture, blend, corners, indices);
+    }
+    void triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color colour, Blend blend = Blend::additive) {
+        const SDL_Vertex corners[] = {{a, colour, {}}, {b, colour, {}}, {c, colour, {}}};
+        const int indices[] = {0, 1, 2};
+        device.draw_triangles(nullptr, blend, corners, indices);
+    }
+
+    Rgba at(int x, int y) {
+        std::uint8_t p[4];
+        device.read_pixels({x, y, 1, 1}, p, 4);
+        return {p[0], p[1], p[2], p[3]};
+    }
+    std::vector<int> reds() {
+        std::vector<int> found;
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) found.push_back(at(x, y).r);
+        }
+        return found;
+    }
+};
+
+void expect_near(Rgba found, Rgba expected, const std::string& where) {
+    EXPECT_NEAR(found.r, expected.r, 1) << where;
+    EXPECT_NEAR(found.g, expected.g, 1) << where;
+    EXPECT_NEAR(found.b, expected.b, 1) << where;
+}
+
+TEST_F(SoftwareDrawing, AQuadCoversThePixelsWhoseCentresItHoldsOnItsTopAndLeftEdges) {
+    // Centres at x = 1.5 and y = 0.5 lie on the left and top edges, those at 4.5 and 3.5 on the right and bottom.
+    const SDL_FRect area{1.5, 0.5, 3, 3};
+    const SDL_Color red{40, 0, 0, 255};
+    const SDL_FPoint corners[] = {{1.5, 0.5}, {4.5, 0.5}, {4.5, 3.5}, {1.5, 3.5}};
+    const auto in_quad = [](int x, int y) { return x >= 1 && x <= 3 && y >= 0 && y <= 2; };
+    struct Case {
+        const char* how;
+        std::function<void()> draw;
+    } cases[] = {
+        {"as a rectangle", [&] { quad(nullptr, area, red, Blend::additive); }},
+        {"split down one diagonal",
+         [&] {
+             triangle(corners[0], corners[1], corners[2], red);
+             triangle(corners[0], corners[2], corners[3], red);
+         }},
+        {"split down the other, turned the other way",
+         [&] {
+             triangle(corners[1], corners[0], corners[3], red);
+             triangle(corners[3], corners[2], corners[1], red);
+         }},
+    };
+    for (const Case& c : cases) {
+        device.clear(colours::black);
+        c.draw();
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x)
+                EXPECT_EQ(at(x, y).r, in_quad(x, y) ? 40 : 0) << c.how << " at " << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(SoftwareDrawing, AFanPaintsEveryPixelInsideItOnceWhereverItsSpokesCrossCentres) {
+    // Spokes at every eighth of a turn from a pixel corner run through pixel centres on the diagonals.
+    const SDL_FPoint centre{4, 4};
+    std::vector<SDL_FPoint> rim;
+    for (int i = 0; i < 8; ++i) {
+        const double angle = i * std::numbers::pi / 4;
+        rim.push_back({static_cast<float>(4 + 3.7 * std::cos(angle)), static_cast<float>(4 + 3.7 * std::sin(angle))});
+    }
+    for (int i = 0; i < 8; ++i) triangle(centre, rim[i], rim[(i + 1) % 8], {30, 0, 0, 255});
+
+    const auto inside = [&](double x, double y) {
+        for (int i = 0; i < 8; ++i) {
+            const SDL_FPoint a = rim[i], b = rim[(i + 1) % 8];
+            if ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x) < 0) return false;
+        }
+        return true;
+    };
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(at(x, y).r, inside(x + 0.5, y + 0.5) ? 30 : 0) << x << ", " << y;
+    }
+}
+
+TEST_F(SoftwareDrawing, DrawingStaysWithinTheClipAndTheTargetButClearingDoesNot) {
+    const SDL_Rect clip{2, 3, 3, 2};
+    device.clip_to(&clip);
+    quad(nullptr, {-4, -4, 20, 20}, {255, 0, 0, 255});
+    device.fill({0, 0, 3, 8}, colours::blue);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool within = x >= 2 && x < 5 && y >= 3 && y < 5;
+            const Rgba expected = !within ? Rgba{0, 0, 0, 255} : x < 3 ? Rgba{0, 0, 255, 255} : Rgba{255, 0, 0, 255};
+            expect_near(at(x, y), expected, std::to_string(x) + ", " + std::to_string(y));
+        }
+    }
+    device.clear(colours::lime);
+    EXPECT_EQ(at(0, 0).g, 255);
+    device.clip_to(nullptr);
+    quad(nullptr, {6, 6, 9, 9}, {255, 0, 0, 255});
+    EXPECT_EQ(at(7, 7).r, 255);
+}
+
+TEST_F(SoftwareDrawing, BothBlendsFollowTheirFormulas) {
+    struct Case {
+        Colour under;
+        SDL_Color vertex;
+        SDL_Color texel;
+        Blend blend;
+    } cases[] = {
+        {colours::grey, {255, 0, 0, 255}, white, Blend::normal},
+        {colours::grey, {255, 0, 0, 128}, white, Blend::normal},
+        {colours::orange, {10, 200, 90, 51}, {200, 100, 255, 200}, Blend::normal},
+        {colours::white, {0, 0, 0, 0}, white, Blend::normal},
+        {colours::grey, {255, 255, 255, 255}, {0, 0, 0, 0}, Blend::normal},
+        {colours::grey, {255, 64, 0, 128}, white, Blend::additive},
+        {colours::orange, {200, 200, 200, 255}, {255, 128, 64, 100}, Blend::additive},
+    };
+    for (const Case& c : cases) {
+        device.clear(c.under);
+        // A row of texels one to a pixel, six of them, for four at a time and two alone; and one texel stretched.
+        const auto row = texture({6, 1}, Filter::linear, std::vector(6, c.texel));
+        const auto lone = texture({1, 1}, Filter::linear, {c.texel});
+        quad(row.get(), {0, 0, 6, 1}, c.vertex, c.blend);
+        quad(lone.get(), {0, 1, 6, 1}, c.vertex, c.blend);
+        const double alpha = c.vertex.a / 255.0 * c.texel.a / 255.0;
+        const auto expected = [&](int under, int vertex, int texel) {
+            const double src = vertex / 255.0 * texel / 255.0 * alpha;
+            const double out = c.blend == Blend::normal ? src + under / 255.0 * (1 - alpha) : src + under / 255.0;
+            return static_cast<int>(std::lround(std::min(1.0, out) * 255));
+        };
+        const Rgba wanted{expected(c.under.red, c.vertex.r, c.texel.r), expected(c.under.green, c.vertex.g, c.texel.g),
+                          expected(c.under.blue, c.vertex.b, c.texel.b), 255};
+        for (int x = 0; x < 12; ++x) expect_near(at(x % 6, x / 6), wanted, "case " + std::to_string(&c - cases));
+    }
+}
+
+TEST_F(SoftwareDrawing, LinearFilteringWeighsTheNearestTexelsAndClampsAtTheEdges) {
+    const SDL_Color black{0, 0, 0, 255};
+    const auto texels = texture({2, 1}, Filter::linear, {black, white});
+    quad(texels.get(), {0, 0, 8, 1});
+    // Centre x samples texel (x + 0.5) / 4 - 0.5, below 0 and above 1 the edge texels.
+    const int expected[] = {0, 0, 32, 96, 159, 223, 255, 255};
+    for (int x = 0; x < 8; ++x) EXPECT_NEAR(at(x, 0).r, expected[x], 1) << x;
+
+    // Two texels down as well as across, each a quarter in from its neighbours.
+    const auto square = texture({2, 2}, Filter::linear, {black, {255, 0, 0, 255}, {0, 255, 0, 255}, white});
+    quad(square.get(), {0, 2, 4, 4});
+    // A quarter of red and white across, a quarter of green and white down, a sixteenth of white.
+    expect_near(at(1, 3), {64, 64, 16, 255}, "a quarter in each way");
+}
+
+TEST_F(SoftwareDrawing, OneTexelToAPixelGivesTheTexelsAndHalfwayGivesTheirMean) {
+    std::vector<SDL_Color> texels;
+    for (int i = 0; i < 9; ++i)
+        texels.push_back({static_cast<std::uint8_t>(i * 30), 0, static_cast<std::uint8_t>(i), 255});
+    const auto picture = texture({3, 3}, Filter::linear, texels);
+    quad(picture.get(), {2, 1, 3, 3});
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(at(2 + i % 3, 1 + i / 3).r, i * 30) << i;
+
+    device.clear(colours::black);
+    quad(picture.get(), {2.5, 1, 3, 3});
+    EXPECT_NEAR(at(3, 1).r, 15, 1);
+    EXPECT_NEAR(at(4, 2).r, 135, 1);
+}
+
+TEST_F(SoftwareDrawing, FilteringNeverBringsOutTheColourOfClearTexels) {
+    const auto texels = texture({2, 1}, Filter::linear, {{255, 0, 0, 255}, {0, 255, 0, 0}});
+    quad(texels.get(), {0, 0, 2, 1}, white, Blend::normal, {0.25f, 0, 0.5f, 1});  // Both centres halfway.
+    expect_near(at(0, 0), {191, 0, 0, 255}, "a quarter in");
+    expect_near(at(1, 0), {64, 0, 0, 255}, "three quarters in");
+}
+
+TEST_F(SoftwareDrawing, NearestFilteringTakesTheTexelUnderEachCentre) {
+    const auto texels = texture({2, 1}, Filter::nearest, {{0, 0, 0, 255}, white});
+    quad(texels.get(), {0, 0, 8, 1});
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(at(x, 0).r, x < 4 ? 0 : 255) << x;
+}
+
+TEST_F(SoftwareDrawing, CornerColoursBlendAcrossTheTriangles) {
+    const SDL_Vertex corners[] = {{{0, 0}, {0, 0, 0, 255}, {}},
+                                  {{8, 0}, {255, 0, 0, 255}, {}},
+                                  {{8, 8}, {255, 0, 255, 255}, {}},
+                                  {{0, 8}, {0, 0, 255, 255}, {}}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    device.draw_triangles(nullptr, Blend::normal, corners, indices);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const int across = static_cast<int>(std::lround((x + 0.5) / 8 * 255));
+            const int down = static_cast<int>(std::lround((y + 0.5) / 8 * 255));
+            expect_near(at(x, y), {across, 0, down, 255}, std::to_string(x) + ", " + std::to_string(y));
+        }
+    }
+}
+
+TEST_F(SoftwareDrawing, ATargetDrawnOnShowsEitherWayUpAndReadsBackInRows) {
+    auto target = device.make_target({8, 8});
+    device.draw_on(target.get());
+    device.clear(colours::black);
+    device.fill({0, 0, 8, 2}, colours::red);
+    quad(nullptr, {0, 6, 8, 2}, {0, 0, 255, 255});
+    device.draw_on(nullptr);
+    device.clear(colours::white);
+
+    device.show(*target, false);
+    EXPECT_EQ(at(3, 0).r, 255);
+    EXPECT_EQ(at(3, 7).b, 255);
+    device.show(*target, true);
+    EXPECT_EQ(at(3, 0).b, 255);
+    EXPECT_EQ(at(3, 7).r, 255);
+    EXPECT_EQ(at(3, 4).r + at(3, 4).b, 0);
+
+    // A black row over a red one, further apart than they are long.
+    std::uint8_t rows[2][12] = {};
+    device.read_pixels({5, 5, 2, 2}, rows, 12);
+    EXPECT_EQ(rows[0][0], 0);
+    EXPECT_EQ(rows[0][3], 255);
+    EXPECT_EQ(rows[1][0], 255);
+    EXPECT_EQ(rows[1][4 + 2], 0);
+    EXPECT_EQ(rows[1][8], 0);
+}
+
+}  // namespace
+}  // namespace td
