@@ -294,9 +294,7 @@ TEST(Scenery, ChangesJoinWhereTheyOverlap) {
 /// The scale of the copy of a button that the renderer would draw at `shown` times its size.
 double copy_drawn(PictureAtlas& atlas, double shown) {
     const Region region = atlas.find(Pic::spr_ui_btn, 0, shown);
-    int page_width = 0;
-    SDL_QueryTexture(region.texture, nullptr, nullptr, &page_width, nullptr);
-    return region.box.width() * page_width / info(Pic::spr_ui_btn).width;
+    return region.box.width() * region.texture->size().x / info(Pic::spr_ui_btn).width;
 }
 
 TEST(PictureCopies, APictureIsDrawnFromTheSmallestCopyThatIsLargeEnoughGiveOrTakeAnEighth) {
@@ -325,9 +323,8 @@ TEST(PictureCopies, ALargePictureThatZoomsKeepsOnlyTheCopyItShows) {
     OffscreenDisplay display(540, 960, asset_folder());
     PictureAtlas& atlas = display.renderer().pictures();
     const auto page_bytes = [](const Region& region) {
-        int width = 0, height = 0;
-        SDL_QueryTexture(region.texture, nullptr, nullptr, &width, &height);
-        return std::size_t{4} * width * height;
+        const SDL_Point size = region.texture->size();
+        return std::size_t{4} * size.x * size.y;
     };
     for (const double shown : {0.75, 2.0, 0.75}) {
         atlas.begin_frame();

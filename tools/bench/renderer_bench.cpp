@@ -15,7 +15,7 @@ namespace {
 /// A swarm of bullets, coins and sparks, both as a draw list and as ready-made triangles.
 struct Swarm {
     DrawList list;
-    SDL_Texture* texture = nullptr;
+    const Texture* texture = nullptr;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
@@ -57,9 +57,8 @@ void show_sprites(benchmark::State& state) {
     };
     const auto draw_list = [&] { display.renderer().draw(swarm.list); };
     const auto draw_bare = [&] {
-        SDL_RenderClear(display.sdl());
-        SDL_RenderGeometry(display.sdl(), swarm.texture, swarm.vertices.data(), static_cast<int>(swarm.vertices.size()),
-                           swarm.indices.data(), static_cast<int>(swarm.indices.size()));
+        display.device().clear(colours::black);
+        display.device().draw_triangles(swarm.texture, Blend::normal, swarm.vertices, swarm.indices);
     };
 
     seconds_to(draw_list);  // Compiles the shaders.

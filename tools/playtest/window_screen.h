@@ -10,16 +10,15 @@ namespace td {
 /// autopilot plays on, and a look at the window (or at the memory it costs) is all it is for.
 class WindowScreen {
 public:
-    WindowScreen();
-
     Typefaces& typefaces() { return typefaces_; }
     void show(const DrawList& list);
 
 private:
     const std::filesystem::path assets_ = asset_folder();
     Typefaces typefaces_{assets_};
-    Window window_{assets_};
-    Renderer renderer_{window_.renderer(), typefaces_, assets_};
+    // Waiting for the display would hold the run to real time: ten minutes for a hundred floors.
+    Window window_{assets_, false};
+    Renderer renderer_{window_.device(), typefaces_, assets_};
 };
 
 }  // namespace td

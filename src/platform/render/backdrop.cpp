@@ -83,6 +83,7 @@ std::optional<std::vector<SDL_Rect>> Backdrop::changes(const DrawList& list, std
     const SDL_Rect whole{0, 0, size.x, size.y};
     std::vector<SDL_Rect> areas = changed_areas(list, bounds);
     remember(list, std::move(bounds));
+    // Without one, the scenery is painted straight onto the output, as everything else is.
     if (texture_ == nullptr) return std::nullopt;
 
     double changed = 0;
@@ -96,12 +97,7 @@ std::optional<std::vector<SDL_Rect>> Backdrop::changes(const DrawList& list, std
 void Backdrop::make_texture(SDL_Point size) {
     size_ = size;
     kept_ = false;
-    // Without it, the scenery is painted straight onto the output, as everything else is.
-    texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    if (texture_ == nullptr) return;
-    // Shown pixel for pixel, over whatever is below.
-    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
+    texture_ = device_.make_target(size);
 }
 
 void Backdrop::forget() {

@@ -13,7 +13,7 @@ namespace td {
 /// lights. Kept, it is shown in one opaque quad, and only the pixels that its commands changed are painted again.
 class Backdrop {
 public:
-    explicit Backdrop(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Backdrop(Device& device) : device_(device) {}
 
     /// The areas of the kept texture that `list`'s scenery, whose commands cover `bounds`, needs painted again: none
     /// when it has changed so much that painting it straight onto the output costs less. Remembers the list either
@@ -24,15 +24,15 @@ public:
     /// For a frame without scenery.
     void forget();
 
-    SDL_Texture* texture() const { return texture_.get(); }
+    Texture* texture() const { return texture_.get(); }
 
 private:
     void make_texture(SDL_Point size);
     void remember(const DrawList& list, std::vector<SDL_Rect> bounds);
     std::vector<SDL_Rect> changed_areas(const DrawList& list, const std::vector<SDL_Rect>& bounds) const;
 
-    SDL_Renderer* renderer_;
-    Owned<SDL_Texture> texture_;
+    Device& device_;
+    std::unique_ptr<Texture> texture_;
     SDL_Point size_{};
     bool kept_ = false;  ///< Whether the texture shows the remembered list.
     DrawList last_;

@@ -67,7 +67,7 @@ void Batch::picture(const Region& region, const Quad& corners, Paint paint, Blen
 
 void Batch::begin_shape() { begin(nullptr, Blend::normal); }
 
-void Batch::begin(SDL_Texture* texture, Blend blend) {
+void Batch::begin(const Texture* texture, Blend blend) {
     if (texture != texture_ || blend != blend_) flush();
     texture_ = texture;
     blend_ = blend;
@@ -89,12 +89,7 @@ void Batch::triangle(int a, int b, int c) {
 }
 
 void Batch::flush() {
-    if (!indices_.empty()) {
-        const SDL_BlendMode mode = blend_ == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        texture_ != nullptr ? SDL_SetTextureBlendMode(texture_, mode) : SDL_SetRenderDrawBlendMode(renderer_, mode);
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
-    }
+    if (!indices_.empty()) device_.draw_triangles(texture_, blend_, vertices_, indices_);
     vertices_.clear();
     indices_.clear();
 }

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl.h"
+#include "platform/render/device.h"
 #include "runtime/draw_list.h"
 
 namespace td {
@@ -27,14 +27,15 @@ inline double magnification(const Affine& transform) {
 
 /// A rectangle of a texture, in shares of its size.
 struct Region {
-    SDL_Texture* texture = nullptr;
+    const Texture* texture = nullptr;
     Box box;
 };
 
-/// Gathers triangles, in pixels, and hands them to SDL in one call for as long as texture and blending stay the same.
+/// Gathers triangles, in pixels, and hands them to the device in one call for as long as texture and blending stay the
+/// same.
 class Batch {
 public:
-    explicit Batch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Batch(Device& device) : device_(device) {}
 
     void picture(const Region& region, const Quad& corners, Paint paint, Blend blend = Blend::normal);
 
@@ -49,15 +50,15 @@ public:
 
     /// Where the triangles that follow will show, for counting their area.
     void clip_to(const SDL_Rect& clip) { clip_ = clip; }
-    /// The summed area of the triangles handed to SDL since the last call, within the clip, in pixels: what the
+    /// The summed area of the triangles handed to the device since the last call, within the clip, in pixels: what the
     /// rasteriser blended.
     double take_blended_area() { return std::exchange(blended_area_, 0.0); }
 
 private:
-    void begin(SDL_Texture* texture, Blend blend);
+    void begin(const Texture* texture, Blend blend);
 
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
+    Device& device_;
+    const Texture* texture_ = nullptr;
     Blend blend_ = Blend::normal;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -47,7 +47,7 @@ public:
     /// Replaces an `area` of the texture with `pixels`, red first, and alpha not premultiplied
     /// (`SDL_PIXELFORMAT_RGBA32`), `pitch` bytes from row to row.
     virtual void update(Texture& texture, const SDL_Rect& area, const void* pixels, int pitch) = 0;
-    /// A texture to draw on, sampled pixel for pixel when it is shown.
+    /// A texture to draw on, sampled pixel for pixel when it is shown; none if the device can't draw on textures.
     virtual std::unique_ptr<Texture> make_target(SDL_Point size) = 0;
     /// Whether a target is turned upside down as it is drawn on, so that it shows the right way up only with
     /// `show(target, true)`. Painting on it upside down then meets the rasteriser exactly as on the output.

@@ -9,13 +9,11 @@ constexpr int shelf_step = 8;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, Batch& batch, Typefaces& typefaces)
-    : batch_(batch),
+GlyphAtlas::GlyphAtlas(Device& device, Batch& batch, Typefaces& typefaces)
+    : device_(device),
+      batch_(batch),
       typefaces_(typefaces),
-      texture_(own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side),
-                   "can't make a texture for text")) {
-    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
-}
+      texture_(device.make_texture({side, side}, Filter::linear)) {}
 
 const GlyphAtlas::Glyph& GlyphAtlas::find(Font font, char32_t character, GlyphLayer layer, int em_pixels) {
     const std::uint64_t key = std::uint64_t{character} << 32 | em_pixels << 2 | static_cast<int>(layer) << 1 |
@@ -35,7 +33,7 @@ GlyphAtlas::Glyph GlyphAtlas::add(const GlyphImage& image) {
             pixels[(y + margin) * place.w + x + margin].a = image.coverage[y * image.width + x];
         }
     }
-    SDL_UpdateTexture(texture_.get(), &place, pixels.data(), place.w * static_cast<int>(sizeof(SDL_Color)));
+    device_.update(*texture_, place, pixels.data(), place.w * static_cast<int>(sizeof(SDL_Color)));
 
     const auto box = [&](double left, double top, double unit) {
         return Box{left * unit, top * unit, (left + place.w) * unit, (top + place.h) * unit};

@@ -16,7 +16,7 @@ public:
         Box box;  ///< In pixels from the pen; empty for a space.
     };
 
-    GlyphAtlas(SDL_Renderer* renderer, Batch& batch, Typefaces& typefaces);
+    GlyphAtlas(Device& device, Batch& batch, Typefaces& typefaces);
 
     /// Good until the next call.
     const Glyph& find(Font font, char32_t character, GlyphLayer layer, int em_pixels);
@@ -31,9 +31,10 @@ private:
         int used;
     };
 
+    Device& device_;
     Batch& batch_;
     Typefaces& typefaces_;
-    Owned<SDL_Texture> texture_;
+    std::unique_ptr<Texture> texture_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<Shelf> shelves_;
 };

@@ -2,26 +2,26 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "platform/render/sdl_device.h"
+
 namespace td {
 
 OffscreenDisplay::OffscreenDisplay(int width, int height, const std::filesystem::path& asset_folder)
     : window_(own(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN), "can't make an offscreen window")),
-      sdl_(own(SDL_CreateRenderer(window_.get(), -1, 0), "can't draw offscreen")),
+      device_(std::make_unique<SdlDevice>(window_.get(), 0)),
       typefaces_(asset_folder),
-      renderer_(sdl(), typefaces_, asset_folder) {}
+      renderer_(*device_, typefaces_, asset_folder) {}
 
 Owned<SDL_Surface> OffscreenDisplay::capture() {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(sdl(), &width, &height);
-    auto picture = own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), "can't capture");
-    SDL_RenderReadPixels(sdl(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch);
-    return picture;
+    const SDL_Point size = device_->output_size();
+    auto pixels = own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), "can't capture");
+    device_->read_pixels({0, 0, size.x, size.y}, pixels->pixels, pixels->pitch);
+    return own(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGB24, 0), "can't capture");
 }
 
 Colour OffscreenDisplay::pixel(int x, int y) {
-    const SDL_Rect spot{x, y, 1, 1};
     SDL_Color found{};
-    SDL_RenderReadPixels(sdl(), &spot, SDL_PIXELFORMAT_RGBA32, &found, sizeof found);
+    device_->read_pixels({x, y, 1, 1}, &found, sizeof found);
     return {found.r, found.g, found.b};
 }
 

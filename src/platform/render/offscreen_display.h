@@ -10,8 +10,8 @@ public:
     OffscreenDisplay(int width, int height, const std::filesystem::path& asset_folder);
 
     Typefaces& typefaces() { return typefaces_; }
+    Device& device() { return *device_; }
     Renderer& renderer() { return renderer_; }
-    SDL_Renderer* sdl() { return sdl_.get(); }
 
     /// What has been drawn: three bytes to a pixel, red first.
     Owned<SDL_Surface> capture();
@@ -21,7 +21,7 @@ public:
 private:
     SdlVideo video_{"offscreen"};
     Owned<SDL_Window> window_;
-    Owned<SDL_Renderer> sdl_;
+    std::unique_ptr<Device> device_;
     Typefaces typefaces_;
     Renderer renderer_;
 };

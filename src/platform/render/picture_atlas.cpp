@@ -14,8 +14,7 @@ void require_file(const std::filesystem::path& file) {
 
 }  // namespace
 
-PictureAtlas::PictureAtlas(SDL_Renderer* renderer, const std::filesystem::path& folder)
-    : renderer_(renderer), folder_(folder) {
+PictureAtlas::PictureAtlas(Device& device, const std::filesystem::path& folder) : device_(device), folder_(folder) {
     for (const PictureInfo& picture : all_pictures()) pictures_.emplace_back(picture.frames);
     read_index(folder);
 
@@ -99,11 +98,12 @@ void PictureAtlas::load(Page& page) {
     make_room(page.bytes());
     const std::filesystem::path file = folder_ / page.file;
     const std::string failure = "can't load " + file.string();
-    const auto pixels = own(IMG_Load(file.c_str()), failure);
-    page.texture = own(
-        SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h), failure);
-    SDL_UpdateTexture(page.texture.get(), nullptr, pixels->pixels, pixels->pitch);
-    SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
+    auto pixels = own(IMG_Load(file.c_str()), failure);
+    if (pixels->format->format != SDL_PIXELFORMAT_RGBA32) {
+        pixels = own(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
+    }
+    page.texture = device_.make_texture({pixels->w, pixels->h}, Filter::linear);
+    device_.update(*page.texture, {0, 0, pixels->w, pixels->h}, pixels->pixels, pixels->pitch);
     ++pages_loaded_;
 }
 

@@ -13,7 +13,7 @@ namespace td {
 class PictureAtlas {
 public:
     /// Reads only the index. Throws if a picture or a page is missing.
-    PictureAtlas(SDL_Renderer* renderer, const std::filesystem::path& folder);
+    PictureAtlas(Device& device, const std::filesystem::path& folder);
 
     /// A copy loaded already that is near `scale` times the design size, or else the smallest that is no smaller than
     /// that, give or take an eighth, or else the largest there is.
@@ -35,7 +35,7 @@ private:
         int width = 0;
         int height = 0;
         int copies = 0;
-        Owned<SDL_Texture> texture;
+        std::unique_ptr<Texture> texture;
         long last_seen = 0;
 
         std::size_t bytes() const { return std::size_t{4} * width * height; }
@@ -54,7 +54,7 @@ private:
     void load(Page& page);
     void make_room(std::size_t bytes);
 
-    SDL_Renderer* renderer_;
+    Device& device_;
     std::filesystem::path folder_;
     std::vector<Page> pages_;
     std::vector<std::vector<Copies>> pictures_;  ///< By picture, then by frame.

@@ -68,15 +68,15 @@ Box letterbox(int width, int height) {
     return Box::spanning(corner, corner + size);
 }
 
-Renderer::Renderer(SDL_Renderer* sdl, Typefaces& typefaces, const std::filesystem::path& asset_folder)
-    : sdl_(sdl),
-      batch_(sdl),
-      pictures_(sdl, asset_folder / "atlas"),
-      text_(sdl, batch_, pictures_, typefaces),
-      backdrop_(sdl) {}
+Renderer::Renderer(Device& device, Typefaces& typefaces, const std::filesystem::path& asset_folder)
+    : device_(device),
+      batch_(device),
+      pictures_(device, asset_folder / "atlas"),
+      text_(device, batch_, pictures_, typefaces),
+      backdrop_(device) {}
 
 void Renderer::draw(const DrawList& list) {
-    SDL_GetRendererOutputSize(sdl_, &output_.x, &output_.y);
+    output_ = device_.output_size();
     const Box area = letterbox(output_.x, output_.y);
     screen_to_output_ = Affine::onto({screen_width, screen_height}, {area.left, area.top}, {area.right, area.top},
                                      {area.left, area.bottom});
@@ -90,9 +90,9 @@ void Renderer::draw(const DrawList& list) {
         clear(list);
         return draw_on_top(list);
     }
-    SDL_SetRenderTarget(sdl_, backdrop_.texture());
+    device_.draw_on(backdrop_.texture());
     for (const SDL_Rect& changed : *repaint) paint_scenery(list, *bounds, changed);
-    SDL_SetRenderTarget(sdl_, nullptr);
+    device_.draw_on(nullptr);
     show_kept_scenery(list);
 }
 
@@ -107,24 +107,18 @@ void Renderer::clear(const DrawList& list) {
     const SDL_Rect screen = pixels_of(screen_box, screen_to_output_);
     const bool has_bars = !SDL_RectEquals(&screen, &whole);
     const Colour clear = has_bars ? colours::black : list.background;
-    SDL_SetRenderDrawColor(sdl_, clear.red, clear.green, clear.blue, SDL_ALPHA_OPAQUE);
     if (limit_) {
         // Clearing takes no notice of the clip.
         const SDL_Rect area = on_target(*limit_);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_RenderSetClipRect(sdl_, &area);
-        SDL_RenderFillRect(sdl_, &area);
+        device_.clip_to(&area);
+        device_.fill(area, clear);
     } else {
-        SDL_RenderClear(sdl_);
+        device_.clear(clear);
     }
     clip_ = {};
     clip_to(screen_box);
     if (has_bars && !SDL_RectEmpty(&clip_)) {
-        const SDL_Rect shown = on_target(clip_);
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_, list.background.red, list.background.green, list.background.blue,
-                               SDL_ALPHA_OPAQUE);
-        SDL_RenderFillRect(sdl_, &shown);
+        device_.fill(on_target(clip_), list.background);
     }
 }
 
@@ -140,13 +134,13 @@ void Renderer::draw_commands(const DrawList& list, std::size_t first, std::size_
 
 // Only those commands are painted again that reach into the area, and they are clipped to it.
 //
-// SDL turns a texture that it draws on upside down, and the rasteriser's rules for pixels that an edge just touches
-// would then choose differently. So the scenery is painted upside down, to meet the rasteriser exactly as the output
-// would, and turned back as it is shown.
+// A device may turn a texture that it draws on upside down, and the rasteriser's rules for pixels that an edge just
+// touches would then choose differently. So the scenery is painted upside down on such a device, to meet the rasteriser
+// exactly as the output would, and turned back as it is shown.
 void Renderer::paint_scenery(const DrawList& list, const std::vector<SDL_Rect>& bounds, const SDL_Rect& area) {
     limit_ = area;
-    flipped_ = true;
-    screen_to_pixels_ = Affine{{0, double(output_.y)}, {1, 0}, {0, -1}} * screen_to_output_;
+    flipped_ = device_.turns_targets_over();
+    if (flipped_) screen_to_pixels_ = Affine{{0, double(output_.y)}, {1, 0}, {0, -1}} * screen_to_output_;
     clear(list);
     for (std::size_t i = 0; i < list.backdrop_end; ++i) {
         const DrawList::Command& command = list.commands[i];
@@ -161,8 +155,8 @@ void Renderer::paint_scenery(const DrawList& list, const std::vector<SDL_Rect>& 
 }
 
 void Renderer::show_kept_scenery(const DrawList& list) {
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_RenderCopyEx(sdl_, backdrop_.texture(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+    device_.clip_to(nullptr);
+    device_.show(*backdrop_.texture(), device_.turns_targets_over());
     kept_scenery_shown_ += static_cast<double>(output_.x) * output_.y;
     clip_ = {};
     std::size_t space = 0;
@@ -287,7 +281,7 @@ void Renderer::clip_to(const Box& on_screen) {
     clip_ = clip;
     const SDL_Rect shown = on_target(clip_);
     batch_.clip_to(shown);
-    SDL_RenderSetClipRect(sdl_, &shown);
+    device_.clip_to(&shown);
 }
 
 }  // namespace td

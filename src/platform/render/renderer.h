@@ -8,11 +8,11 @@ namespace td {
 /// The largest upright rectangle of whole pixels, shaped like the design screen, in the middle of an area.
 Box letterbox(int width, int height);
 
-/// Shows draw lists on an SDL renderer, with the design screen letterboxed in whatever size its output has.
+/// Shows draw lists on a device, with the design screen letterboxed in whatever size its output has.
 class Renderer {
 public:
     /// Throws if an asset is missing.
-    Renderer(SDL_Renderer* sdl, Typefaces& typefaces, const std::filesystem::path& asset_folder);
+    Renderer(Device& device, Typefaces& typefaces, const std::filesystem::path& asset_folder);
 
     /// Starts a frame: clears to the list's background and draws it. The caller presents the frame.
     void draw(const DrawList& list);
@@ -41,7 +41,7 @@ private:
     void add(const DrawList& list, const DrawList::UseSpace& use);
     void clip_to(const Box& on_screen);
 
-    SDL_Renderer* sdl_;
+    Device& device_;
     Batch batch_;
     PictureAtlas pictures_;
     TextPainter text_;

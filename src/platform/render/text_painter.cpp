@@ -31,8 +31,8 @@ double share_before(auto placing) { return static_cast<int>(placing) / 2.0; }
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, Batch& batch, PictureAtlas& pictures, Typefaces& typefaces)
-    : batch_(batch), pictures_(pictures), typefaces_(typefaces), glyphs_(renderer, batch, typefaces) {}
+TextPainter::TextPainter(Device& device, Batch& batch, PictureAtlas& pictures, Typefaces& typefaces)
+    : batch_(batch), pictures_(pictures), typefaces_(typefaces), glyphs_(device, batch, typefaces) {}
 
 void TextPainter::paint(const DrawList::Text& text, std::string_view characters, const Affine& to_pixels) {
     if (!(font_size(text.font).em * magnification(to_pixels) >= smallest_visible_size)) return;

@@ -9,7 +9,7 @@ namespace td {
 /// rasterised at, which is what keeps it crisp in a small window; any other is scaled down from a nearby size.
 class TextPainter {
 public:
-    TextPainter(SDL_Renderer* renderer, Batch& batch, PictureAtlas& pictures, Typefaces& typefaces);
+    TextPainter(Device& device, Batch& batch, PictureAtlas& pictures, Typefaces& typefaces);
 
     /// `to_pixels` includes the text's own position, scale and angle.
     void paint(const DrawList::Text& text, std::string_view characters, const Affine& to_pixels);

@@ -50,7 +50,7 @@ void Desktop::read_events() {
 void Desktop::draw(const World& world) {
     renderer_.draw(world.draw_list());
     renderer_.draw_on_top(prompts_.draw());
-    SDL_RenderFlush(window_.renderer());
+    window_.device().flush();
 }
 
 }  // namespace td

@@ -30,7 +30,7 @@ private:
     const std::filesystem::path assets_ = asset_folder();
     Typefaces typefaces_{assets_};
     Window window_{assets_};
-    Renderer renderer_{window_.renderer(), typefaces_, assets_};
+    Renderer renderer_{window_.device(), typefaces_, assets_};
     OpenAlMixer mixer_{assets_ / "sound"};
     DiskFiles files_{user_data_folder(), assets_};
     CurlHttp http_;

@@ -7,6 +7,7 @@
 
 #include "platform/links.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sdl_device.h"
 
 namespace td {
 namespace {
@@ -31,12 +32,14 @@ Owned<SDL_Window> open_hidden_window() {
                "can't open a window");
 }
 
+std::unique_ptr<Device> open_device(SDL_Window* window, bool waits_for_display) {
+    return std::make_unique<SdlDevice>(window, waits_for_display ? SDL_RENDERER_PRESENTVSYNC : 0);
+}
+
 }  // namespace
 
-Window::Window(const std::filesystem::path& asset_folder)
-    : video_(desktop_drivers()),
-      window_(open_hidden_window()),
-      renderer_(own(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "can't draw in the window")) {
+Window::Window(const std::filesystem::path& asset_folder, bool waits_for_display)
+    : video_(desktop_drivers()), window_(open_hidden_window()), device_(open_device(window_.get(), waits_for_display)) {
     if (const Owned<SDL_Surface> icon{IMG_Load((asset_folder / "atlas/icon.png").c_str())}) {
         SDL_SetWindowIcon(window_.get(), icon.get());
     }
@@ -56,7 +59,7 @@ bool Window::minimised() const { return (SDL_GetWindowFlags(window_.get()) & SDL
 void Window::present() {
     // Not before there is a picture, so that a failure to start doesn't flash an empty window.
     if (!std::exchange(shown_, true)) SDL_ShowWindow(window_.get());
-    SDL_RenderPresent(renderer());
+    device_->present();
 }
 
 void Window::set_text_field(const std::optional<Box>& field) {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/sdl.h"
+#include "platform/render/device.h"
 #include "runtime/devices.h"
 #include "runtime/geometry.h"
 
@@ -12,10 +12,10 @@ namespace td {
 /// The game's window, and through it the desktop.
 class Window final : public Host {
 public:
-    /// Throws if there is no display.
-    explicit Window(const std::filesystem::path& asset_folder);
+    /// Throws if there is no display. Presenting a frame waits for the display's refresh if `waits_for_display`.
+    explicit Window(const std::filesystem::path& asset_folder, bool waits_for_display = true);
 
-    SDL_Renderer* renderer() { return renderer_.get(); }
+    Device& device() { return *device_; }
     /// In the desktop's units, which on a high-density display are larger than pixels.
     Vec2 size() const;
     bool minimised() const;
@@ -38,7 +38,7 @@ public:
 private:
     SdlVideo video_;
     Owned<SDL_Window> window_;
-    Owned<SDL_Renderer> renderer_;
+    std::unique_ptr<Device> device_;
     FrameRates rates_;
     SDL_Point asked_size_{};
     bool shown_ = false;
