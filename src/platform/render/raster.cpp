@@ -118,27 +118,73 @@ void fill_row(Pixel* out, int count, Pixel colour, Blend blend) {
     for (; i < count; ++i) out[i] = blend == Blend::additive ? added(out[i], colour) : over(out[i], colour);
 }
 
-/// The texel under a sample point, with the texture's edges stretched outwards.
-Pixel nearest(const Texels& texels, std::int64_t u, std::int64_t v) {
-    const auto column = std::clamp<std::int64_t>(u >> 16, 0, texels.width - 1);
-    const auto row = std::clamp<std::int64_t>(v >> 16, 0, texels.height - 1);
-    return texels.row(static_cast<int>(row))[column];
+std::int64_t column_of(const Texels& texels, std::int64_t u) {
+    return std::clamp<std::int64_t>(u >> 16, 0, texels.width - 1);
 }
+const Pixel* row_of(const Texels& texels, std::int64_t v) {
+    return texels.row(static_cast<int>(std::clamp<std::int64_t>(v >> 16, 0, texels.height - 1)));
+}
+Pixel share_of(std::int64_t at) { return static_cast<Pixel>(at >> 8 & 255); }
+
+/// The texel under a sample point, with the texture's edges stretched outwards.
+Pixel nearest(const Texels& texels, std::int64_t u, std::int64_t v) { return row_of(texels, v)[column_of(texels, u)]; }
 
 /// The four texels around a sample point weighed by nearness, as graphics cards filter with their edges clamped.
 Pixel bilinear(const Texels& texels, std::int64_t u, std::int64_t v) {
-    const auto left = u >> 16, top = v >> 16;
-    const auto column = [&](std::int64_t i) { return std::clamp<std::int64_t>(i, 0, texels.width - 1); };
-    const auto row = [&](std::int64_t j) {
-        return texels.row(static_cast<int>(std::clamp<std::int64_t>(j, 0, texels.height - 1)));
-    };
-    const Pixel* const upper = row(top);
-    const Pixel* const lower = row(top + 1);
-    const auto l = column(left), r = column(left + 1);
+    const Pixel* const upper = row_of(texels, v);
+    const Pixel* const lower = row_of(texels, v + 65536);
+    const auto l = column_of(texels, u), r = column_of(texels, u + 65536);
     const Pixel a = upper[l], b = upper[r], c = lower[l], d = lower[r];
     if ((a | b | c | d) == 0) return 0;
-    const auto across = static_cast<Pixel>(u >> 8 & 255), down = static_cast<Pixel>(v >> 8 & 255);
-    return lerp(lerp(a, b, across), lerp(c, d, across), down);
+    return lerp(lerp(a, b, share_of(u)), lerp(c, d, share_of(u)), share_of(v));
+}
+
+/// `bilinear` for a point whose four texels all lie within the texture.
+Pixel bilinear_within(const Texels& texels, std::int64_t u, std::int64_t v) {
+    const Pixel* const upper = texels.row(static_cast<int>(v >> 16)) + (u >> 16);
+    const Pixel* const lower = upper + texels.stride;
+    const Pixel a = upper[0], b = upper[1], c = lower[0], d = lower[1];
+    if ((a | b | c | d) == 0) return 0;
+    return lerp(lerp(a, b, share_of(u)), lerp(c, d, share_of(u)), share_of(v));
+}
+
+/// Samples `count` points from (u, v) in steps of (du, dv), sparing the clamping where the whole run keeps within.
+template <bool linear>
+void sample_run(const Texels& texels, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int count,
+                Pixel* out) {
+    const std::int64_t last_u = u + du * (count - 1), last_v = v + dv * (count - 1);
+    const int reach = linear ? 1 : 0;
+    const bool within = std::min(u, last_u) >= 0 && (std::max(u, last_u) >> 16) + reach < texels.width &&
+                        std::min(v, last_v) >= 0 && (std::max(v, last_v) >> 16) + reach < texels.height;
+    if (within) {
+        for (int i = 0; i < count; ++i, u += du, v += dv) {
+            out[i] = linear ? bilinear_within(texels, u, v) : texels.row(static_cast<int>(v >> 16))[u >> 16];
+        }
+    } else {
+        for (int i = 0; i < count; ++i, u += du, v += dv)
+            out[i] = linear ? bilinear(texels, u, v) : nearest(texels, u, v);
+    }
+}
+
+/// `count` pixels `share` 256ths of the way from row `a` to row `b`.
+void lerp_rows(Pixel* out, const Pixel* a, const Pixel* b, int count, Pixel share) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i to = _mm_set1_epi16(static_cast<short>(share)),
+                  from = _mm_set1_epi16(static_cast<short>(256 - share));
+    const auto mix = [&](__m128i x, __m128i y) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, from), _mm_mullo_epi16(y, to)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i low = mix(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero));
+        const __m128i high = mix(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i) out[i] = lerp(a[i], b[i], share);
 }
 
 std::int64_t fixed(double value) { return std::llround(std::clamp(value, -1e9, 1e9) * 65536); }
@@ -316,7 +362,7 @@ void Rasteriser::span(int y, int left, int right) {
 /// would give the texels themselves), else sampled. Where all the run samples one spot, folds it into `tint`.
 const Pixel* Rasteriser::fetch(double x, double y, int count, Pixel& tint) {
     const Texels& texels = *texels_;
-    std::int64_t u = fixed(u_.at(x, y)), v = fixed(v_.at(x, y));
+    const std::int64_t u = fixed(u_.at(x, y)), v = fixed(v_.at(x, y));
     const bool between_texels = texels.linear && ((u | v) & 0xFF00) != 0;
     if (u_step_ == 65536 && v_step_ == 0 && !between_texels) {
         const auto column = u >> 16, row = v >> 16;
@@ -324,14 +370,47 @@ const Pixel* Rasteriser::fetch(double x, double y, int count, Pixel& tint) {
             return texels.row(static_cast<int>(row)) + column;
         }
     }
-    const auto sample = texels.linear ? bilinear : nearest;
     if (u_step_ == 0 && v_step_ == 0 && !shaded_) {
-        tint = modulate(sample(texels, u, v), tint);
+        tint = modulate(texels.linear ? bilinear(texels, u, v) : nearest(texels, u, v), tint);
         return nullptr;
     }
     if (sampled_.size() < static_cast<std::size_t>(count)) sampled_.resize(count);
-    for (int i = 0; i < count; ++i, u += u_step_, v += v_step_) sampled_[i] = sample(texels, u, v);
+    if (texels.linear && v_step_ == 0 && sample_upright(u, v, count)) return sampled_.data();
+    (texels.linear ? sample_run<true> : sample_run<false>)(texels, u, v, u_step_, v_step_, count, sampled_.data());
     return sampled_.data();
+}
+
+/// Where a run keeps to one height in the texture, as on every upright picture, the two rows of texels it lies
+/// between are blended once for each column it crosses, and each pixel then blends only across. Declines runs that
+/// skip over many columns.
+bool Rasteriser::sample_upright(std::int64_t u, std::int64_t v, int count) {
+    const Texels& texels = *texels_;
+    const std::int64_t last = u + u_step_ * (count - 1);
+    const std::int64_t first_column = std::min(u, last) >> 16, columns = (std::max(u, last) >> 16) - first_column + 2;
+    if (columns > 2 * count + 8) return false;
+    if (line_.size() < static_cast<std::size_t>(columns)) line_.resize(columns);
+
+    const Pixel* const upper = row_of(texels, v);
+    const Pixel* const lower = row_of(texels, v + 65536);
+    const Pixel down = share_of(v);
+    // Columns off the texture take the edge's texels; those on it are blended four at a time.
+    const std::int64_t inner_from = std::clamp<std::int64_t>(-first_column, 0, columns);
+    const std::int64_t inner_to = std::clamp<std::int64_t>(texels.width - first_column, inner_from, columns);
+    const auto edge = [&](std::int64_t i) {
+        const auto column = column_of(texels, (first_column + i) << 16);
+        line_[i] = lerp(upper[column], lower[column], down);
+    };
+    for (std::int64_t i = 0; i < inner_from; ++i) edge(i);
+    const std::int64_t offset = first_column + inner_from;
+    lerp_rows(line_.data() + inner_from, upper + offset, lower + offset, static_cast<int>(inner_to - inner_from), down);
+    for (std::int64_t i = inner_to; i < columns; ++i) edge(i);
+
+    std::int64_t across = u - (first_column << 16);
+    for (int i = 0; i < count; ++i, across += u_step_) {
+        const Pixel* const pair = &line_[across >> 16];
+        sampled_[i] = lerp(pair[0], pair[1], share_of(across));
+    }
+    return true;
 }
 
 /// The corners' colours blended across a run of pixels, times its texels if it has any.

@@ -87,6 +87,7 @@ private:
     void set_up(const SDL_Vertex (&corners)[3], const Snapped (&at)[3]);
     void span(int y, int left, int right);
     const Pixel* fetch(double x, double y, int count, Pixel& tint);
+    bool sample_upright(std::int64_t u, std::int64_t v, int count);
     const Pixel* shade(double x, double y, int count, const Pixel* source);
 
     Image target_;
@@ -101,7 +102,7 @@ private:
     Plane red_, green_, blue_, alpha_;      ///< Straight, in 0..255, when shaded.
     Pixel tint_ = opaque_white;             ///< The colour of all the corners, when not shaded.
 
-    std::vector<Pixel> sampled_, shaded_row_;
+    std::vector<Pixel> sampled_, shaded_row_, line_;
 };
 
 }  // namespace td::raster

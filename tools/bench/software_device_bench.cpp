@@ -1,0 +1,172 @@
+// The game's own rasteriser on one core, in a window of 720 x 1280: the cases it was shaped for one at a time, and
+// frames of the title and of a boss fight as the renderer draws them.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <random>
+
+#include "bench/target.h"
+#include "harness/duel.h"
+#include "platform/disk_files.h"
+#include "platform/render/renderer.h"
+#include "platform/render/software_device.h"
+
+namespace td {
+namespace {
+
+constexpr SDL_Point window{720, 1280};
+
+/// A disc with a soft rim in a square of clear texels, as most sprites are.
+std::unique_ptr<Texture> disc(Device& device, int side) {
+    std::vector<SDL_Color> texels;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double from_centre = std::hypot(x + 0.5 - side / 2.0, y + 0.5 - side / 2.0);
+            const double alpha = std::clamp(side / 2.0 - from_centre, 0.0, 1.0);
+            texels.push_back(
+                {255, static_cast<std::uint8_t>(x * 255 / side), 64, static_cast<std::uint8_t>(alpha * 255)});
+        }
+    }
+    auto made = device.make_texture({side, side}, Filter::linear);
+    device.update(*made, {0, 0, side, side}, texels.data(), side * 4);
+    return made;
+}
+
+void add_quad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_FPoint (&corners)[4],
+              SDL_FRect texels, SDL_Color colour = {255, 255, 255, 255}) {
+    const SDL_FPoint uv[] = {{texels.x, texels.y},
+                             {texels.x + texels.w, texels.y},
+                             {texels.x + texels.w, texels.y + texels.h},
+                             {texels.x, texels.y + texels.h}};
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<int>(vertices.size()) + corner);
+    for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], colour, uv[i]});
+}
+
+/// Times each pass of `draw`, after one to warm the caches.
+template <class Draw>
+void time(benchmark::State& state, Draw draw) {
+    draw();
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto begun = std::chrono::steady_clock::now();
+        draw();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+    }
+}
+
+void software_sprites(benchmark::State& state) {
+    SoftwareDevice device(window);
+    const auto picture = disc(device, 64);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::mt19937 dice;
+    std::uniform_real_distribution<float> share;
+    for (int i = 0; i < state.range(0); ++i) {
+        const float x = share(dice) * window.x, y = share(dice) * window.y, radius = 6 + 10 * share(dice);
+        const float angle = share(dice) * 6.2832f, c = radius * std::cos(angle), s = radius * std::sin(angle);
+        add_quad(vertices, indices,
+                 {{x - c + s, y - s - c}, {x + c + s, y + s - c}, {x + c - s, y + s + c}, {x - c - s, y - s + c}},
+                 {0, 0, 1, 1});
+    }
+    time(state, [&] {
+        device.clear(colours::ink);
+        device.draw_triangles(picture.get(), Blend::normal, vertices, indices);
+    });
+}
+BENCHMARK(software_sprites)->Arg(2000)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+/// Upright pictures at one texel to a pixel, as much of the interface is: a screen of them.
+void software_pictures(benchmark::State& state) {
+    SoftwareDevice device(window);
+    const auto picture = disc(device, 80);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (int y = 0; y < window.y; y += 80) {
+        for (int x = 0; x < window.x; x += 80) {
+            const auto left = static_cast<float>(x), top = static_cast<float>(y);
+            add_quad(vertices, indices, {{left, top}, {left + 80, top}, {left + 80, top + 80}, {left, top + 80}},
+                     {0, 0, 1, 1});
+        }
+    }
+    time(state, [&] {
+        device.clear(colours::ink);
+        device.draw_triangles(picture.get(), Blend::normal, vertices, indices);
+    });
+}
+BENCHMARK(software_pictures)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+/// A sky of a few texels stretched over the whole window, half see-through.
+void software_gradient(benchmark::State& state) {
+    SoftwareDevice device(window);
+    const SDL_Color texels[] = {{20, 40, 120, 128}, {120, 40, 80, 200}, {255, 160, 64, 96}, {40, 40, 40, 255}};
+    auto sky = device.make_texture({2, 2}, Filter::linear);
+    device.update(*sky, {0, 0, 2, 2}, texels, 8);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const auto w = static_cast<float>(window.x), h = static_cast<float>(window.y);
+    add_quad(vertices, indices, {{0, 0}, {w, 0}, {w, h}, {0, h}}, {0, 0, 1, 1});
+    time(state, [&] { device.draw_triangles(sky.get(), Blend::normal, vertices, indices); });
+}
+BENCHMARK(software_gradient)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+void software_show(benchmark::State& state) {
+    SoftwareDevice device(window);
+    const auto scenery = device.make_target(window);
+    time(state, [&] { device.show(*scenery, false); });
+}
+BENCHMARK(software_show)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+/// Frames as the window draws them, timed without the ticks between them.
+void draw_frames(benchmark::State& state, Sitting& sitting, void (*act)(Sitting&)) {
+    SoftwareDevice device(window);
+    Typefaces typefaces(asset_folder());
+    Renderer renderer(device, typefaces, asset_folder());
+    for (int warming = 0; warming < 3; ++warming) {
+        sitting.tick();
+        renderer.draw(world().draw_list());
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        act(sitting);
+        sitting.tick();
+        const auto begun = std::chrono::steady_clock::now();
+        renderer.draw(world().draw_list());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+    }
+}
+
+void software_title_frames(benchmark::State& state) {
+    Sitting sitting;
+    sitting.launch_to_title();
+    draw_frames(state, sitting, [](Sitting&) {});
+}
+BENCHMARK(software_title_frames)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);
+
+/// A boss of floor 25, who shoots while the hero fires and jumps.
+void software_boss_frames(benchmark::State& state) {
+    Duel duel;
+    duel.start_run();
+    destroy_all<enemy>();
+    duel.hero().change_enemy();
+    duel.await_fight();
+    duel.skip_to_floor(25);
+    draw_frames(state, duel, [](Sitting& sitting) {
+        auto& fight = static_cast<Duel&>(sitting);
+        set_v2s(slot_hp, 100);
+        if (fight.ticks_played % 20 == 0)
+            fight.next_input.touches[0] = {.at = Duel::fire_half, .pressed = true, .released = true};
+        if (fight.ticks_played % 50 == 0)
+            fight.next_input.touches[1] = {.at = Duel::jump_half, .pressed = true, .released = true};
+    });
+}
+BENCHMARK(software_boss_frames)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);
+
+const Target title({.what = "Drawing a frame of the title with the software device, in microseconds",
+                    .benchmark = "software_title_frames",
+                    .at_most = 5000});
+const Target boss({.what = "Drawing a frame of a boss fight with the software device, in microseconds",
+                   .benchmark = "software_boss_frames",
+                   .at_most = 5000});
+
+}  // namespace
+}  // namespace td
