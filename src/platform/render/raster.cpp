@@ -56,6 +56,28 @@ inline __m128i over(__m128i d, __m128i s) {
     const __m128i high = times(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, alphas(s_high)));
     return _mm_adds_epu8(s, _mm_packus_epi16(low, high));
 }
+/// Four pixels each its own share of the way from `a` to `b`: 256ths, in 32-bit lanes of `shares`.
+inline __m128i lerp(__m128i a, __m128i b, __m128i shares) {
+    const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256);
+    const __m128i narrow = _mm_packs_epi32(shares, shares);
+    const __m128i doubled = _mm_unpacklo_epi16(narrow, narrow);
+    const __m128i to_low = _mm_unpacklo_epi32(doubled, doubled), to_high = _mm_unpackhi_epi32(doubled, doubled);
+    const auto mix = [&](__m128i x, __m128i y, __m128i to) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, _mm_sub_epi16(whole, to)), _mm_mullo_epi16(y, to)), 8);
+    };
+    return _mm_packus_epi16(mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), to_low),
+                            mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), to_high));
+}
+inline __m128i gather(const Pixel* at, const std::int64_t (&offsets)[4]) {
+    return _mm_set_epi32(static_cast<int>(at[offsets[3]]), static_cast<int>(at[offsets[2]]),
+                         static_cast<int>(at[offsets[1]]), static_cast<int>(at[offsets[0]]));
+}
+inline __m128i shares(const std::int64_t (&at)[4]) {
+    return _mm_and_si128(_mm_srli_epi32(_mm_set_epi32(static_cast<int>(at[3]), static_cast<int>(at[2]),
+                                                      static_cast<int>(at[1]), static_cast<int>(at[0])),
+                                        8),
+                         _mm_set1_epi32(255));
+}
 inline __m128i modulate(__m128i p, __m128i tint_wide) {
     const __m128i zero = _mm_setzero_si128();
     return _mm_packus_epi16(times(_mm_unpacklo_epi8(p, zero), tint_wide), times(_mm_unpackhi_epi8(p, zero), tint_wide));
@@ -157,7 +179,31 @@ void sample_run(const Texels& texels, std::int64_t u, std::int64_t v, std::int64
     const bool within = std::min(u, last_u) >= 0 && (std::max(u, last_u) >> 16) + reach < texels.width &&
                         std::min(v, last_v) >= 0 && (std::max(v, last_v) >> 16) + reach < texels.height;
     if (within) {
-        for (int i = 0; i < count; ++i, u += du, v += dv) {
+        int i = 0;
+#ifdef __SSE2__
+        if constexpr (linear) {
+            for (; i + 4 <= count; i += 4) {
+                std::int64_t us[4], vs[4], offsets[4];
+                for (int k = 0; k < 4; ++k, u += du, v += dv) {
+                    us[k] = u;
+                    vs[k] = v;
+                    offsets[k] = (v >> 16) * texels.stride + (u >> 16);
+                }
+                const Pixel* const upper = texels.pixels;
+                const Pixel* const lower = upper + texels.stride;
+                const __m128i a = gather(upper, offsets), b = gather(upper + 1, offsets);
+                const __m128i c = gather(lower, offsets), d = gather(lower + 1, offsets);
+                const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
+                __m128i mixed = any;
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF) {
+                    const __m128i across = shares(us);
+                    mixed = lerp(lerp(a, b, across), lerp(c, d, across), shares(vs));
+                }
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mixed);
+            }
+        }
+#endif
+        for (; i < count; ++i, u += du, v += dv) {
             out[i] = linear ? bilinear_within(texels, u, v) : texels.row(static_cast<int>(v >> 16))[u >> 16];
         }
     } else {
@@ -406,7 +452,19 @@ bool Rasteriser::sample_upright(std::int64_t u, std::int64_t v, int count) {
     for (std::int64_t i = inner_to; i < columns; ++i) edge(i);
 
     std::int64_t across = u - (first_column << 16);
-    for (int i = 0; i < count; ++i, across += u_step_) {
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 4 <= count; i += 4) {
+        std::int64_t at[4], columns_at[4];
+        for (int k = 0; k < 4; ++k, across += u_step_) {
+            at[k] = across;
+            columns_at[k] = across >> 16;
+        }
+        const __m128i mixed = lerp(gather(line_.data(), columns_at), gather(line_.data() + 1, columns_at), shares(at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sampled_.data() + i), mixed);
+    }
+#endif
+    for (; i < count; ++i, across += u_step_) {
         const Pixel* const pair = &line_[across >> 16];
         sampled_[i] = lerp(pair[0], pair[1], share_of(across));
     }
