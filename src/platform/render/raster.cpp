@@ -421,19 +421,22 @@ const Pixel* Rasteriser::fetch(double x, double y, int count, Pixel& tint) {
         return nullptr;
     }
     if (sampled_.size() < static_cast<std::size_t>(count)) sampled_.resize(count);
-    if (texels.linear && v_step_ == 0 && sample_upright(u, v, count)) return sampled_.data();
+    if (texels.linear && v_step_ == 0) {
+        if (const auto upright = sample_upright(u, v, count, tint)) return *upright;
+    }
     (texels.linear ? sample_run<true> : sample_run<false>)(texels, u, v, u_step_, v_step_, count, sampled_.data());
     return sampled_.data();
 }
 
 /// Where a run keeps to one height in the texture, as on every upright picture, the two rows of texels it lies
-/// between are blended once for each column it crosses, and each pixel then blends only across. Declines runs that
-/// skip over many columns.
-bool Rasteriser::sample_upright(std::int64_t u, std::int64_t v, int count) {
+/// between are blended once for each column it crosses, and each pixel then blends only across. A run over columns
+/// that all came out alike, as on a sky stretched across the screen, is folded into `tint`. Declines runs that skip
+/// over many columns.
+std::optional<const Pixel*> Rasteriser::sample_upright(std::int64_t u, std::int64_t v, int count, Pixel& tint) {
     const Texels& texels = *texels_;
     const std::int64_t last = u + u_step_ * (count - 1);
     const std::int64_t first_column = std::min(u, last) >> 16, columns = (std::max(u, last) >> 16) - first_column + 2;
-    if (columns > 2 * count + 8) return false;
+    if (columns > 2 * count + 8) return std::nullopt;
     if (line_.size() < static_cast<std::size_t>(columns)) line_.resize(columns);
 
     const Pixel* const upper = row_of(texels, v);
@@ -450,6 +453,10 @@ bool Rasteriser::sample_upright(std::int64_t u, std::int64_t v, int count) {
     const std::int64_t offset = first_column + inner_from;
     lerp_rows(line_.data() + inner_from, upper + offset, lower + offset, static_cast<int>(inner_to - inner_from), down);
     for (std::int64_t i = inner_to; i < columns; ++i) edge(i);
+    if (!shaded_ && std::all_of(line_.begin() + 1, line_.begin() + columns, [&](Pixel p) { return p == line_[0]; })) {
+        tint = modulate(line_[0], tint);
+        return nullptr;
+    }
 
     std::int64_t across = u - (first_column << 16);
     int i = 0;
@@ -468,7 +475,7 @@ bool Rasteriser::sample_upright(std::int64_t u, std::int64_t v, int count) {
         const Pixel* const pair = &line_[across >> 16];
         sampled_[i] = lerp(pair[0], pair[1], share_of(across));
     }
-    return true;
+    return sampled_.data();
 }
 
 /// The corners' colours blended across a run of pixels, times its texels if it has any.

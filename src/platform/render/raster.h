@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -87,7 +88,7 @@ private:
     void set_up(const SDL_Vertex (&corners)[3], const Snapped (&at)[3]);
     void span(int y, int left, int right);
     const Pixel* fetch(double x, double y, int count, Pixel& tint);
-    bool sample_upright(std::int64_t u, std::int64_t v, int count);
+    std::optional<const Pixel*> sample_upright(std::int64_t u, std::int64_t v, int count, Pixel& tint);
     const Pixel* shade(double x, double y, int count, const Pixel* source);
 
     Image target_;
