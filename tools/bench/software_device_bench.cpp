@@ -18,20 +18,26 @@ namespace {
 
 constexpr SDL_Point window{720, 1280};
 
-/// A disc with a soft rim in a square of clear texels, as most sprites are.
+/// A disc with a soft rim in a square of clear texels, as most sprites are, with a texel's margin all round as in
+/// the atlas.
 std::unique_ptr<Texture> disc(Device& device, int side) {
     std::vector<SDL_Color> texels;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const double from_centre = std::hypot(x + 0.5 - side / 2.0, y + 0.5 - side / 2.0);
+    const int whole = side + 2;
+    for (int y = 0; y < whole; ++y) {
+        for (int x = 0; x < whole; ++x) {
+            const double from_centre = std::hypot(x + 0.5 - whole / 2.0, y + 0.5 - whole / 2.0);
             const double alpha = std::clamp(side / 2.0 - from_centre, 0.0, 1.0);
             texels.push_back(
                 {255, static_cast<std::uint8_t>(x * 255 / side), 64, static_cast<std::uint8_t>(alpha * 255)});
         }
     }
-    auto made = device.make_texture({side, side}, Filter::linear);
-    device.update(*made, {0, 0, side, side}, texels.data(), side * 4);
+    auto made = device.make_texture({whole, whole}, Filter::linear);
+    device.update(*made, {0, 0, whole, whole}, texels.data(), whole * 4);
     return made;
+}
+SDL_FRect within_margin(int side) {
+    const float margin = 1.0f / static_cast<float>(side + 2);
+    return {margin, margin, 1 - 2 * margin, 1 - 2 * margin};
 }
 
 void add_quad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_FPoint (&corners)[4],
@@ -67,7 +73,7 @@ void software_sprites(benchmark::State& state) {
         const float angle = share(dice) * 6.2832f, c = radius * std::cos(angle), s = radius * std::sin(angle);
         add_quad(vertices, indices,
                  {{x - c + s, y - s - c}, {x + c + s, y + s - c}, {x + c - s, y + s + c}, {x - c - s, y - s + c}},
-                 {0, 0, 1, 1});
+                 within_margin(64));
     }
     time(state, [&] {
         device.clear(colours::ink);
@@ -86,7 +92,7 @@ void software_pictures(benchmark::State& state) {
         for (int x = 0; x < window.x; x += 80) {
             const auto left = static_cast<float>(x), top = static_cast<float>(y);
             add_quad(vertices, indices, {{left, top}, {left + 80, top}, {left + 80, top + 80}, {left, top + 80}},
-                     {0, 0, 1, 1});
+                     within_margin(80));
         }
     }
     time(state, [&] {

@@ -233,7 +233,11 @@ void lerp_rows(Pixel* out, const Pixel* a, const Pixel* b, int count, Pixel shar
     for (; i < count; ++i) out[i] = lerp(a[i], b[i], share);
 }
 
-std::int64_t fixed(double value) { return std::llround(std::clamp(value, -1e9, 1e9) * 65536); }
+/// In 1/65536, rounded half away from zero.
+std::int64_t fixed(double value) {
+    const double scaled = std::clamp(value, -1e9, 1e9) * 65536;
+    return static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+}
 
 std::int64_t floor_div(std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 std::int64_t ceil_div(std::int64_t n, std::int64_t d) { return -floor_div(-n, d); }
@@ -323,38 +327,59 @@ void Rasteriser::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
         std::swap(corners[1], corners[2]);
     }
 
-    // A pixel is in where, for every edge, its centre lies on the inner side, or on the edge when that is a top or
-    // left one. Row by row, each sloping edge bounds the run of pixels on one side.
-    struct Edge {
-        std::int64_t dx, dy, from_x, from_y, least;
-    } edges[3];
-    for (int i = 0; i < 3; ++i) {
-        const Snapped from = at[i], to = at[(i + 1) % 3];
-        const std::int64_t dx = to.x - from.x, dy = to.y - from.y;
-        const bool top_or_left = dy < 0 || (dy == 0 && dx > 0);
-        edges[i] = {dx, dy, from.x, from.y, top_or_left ? 0 : 1};
-    }
     const auto [low_y, high_y] = std::minmax({at[0].y, at[1].y, at[2].y});
     const auto [top, bottom] = centres_within(low_y, high_y + 1);
     const int from_y = std::max(top, clip_.y), to_y = std::min(bottom, clip_.y + clip_.h);
     if (from_y >= to_y) return;
 
-    set_up(corners, at);
-    for (int y = from_y; y < to_y; ++y) {
-        const std::int64_t centre_y = std::int64_t{y} * 256 + 128;
-        std::int64_t left = clip_.x, right = clip_.x + clip_.w;
-        for (const Edge& e : edges) {
-            // The edge's side at the centre of pixel x is k - 256 * dy * x.
-            const std::int64_t k = e.dx * (centre_y - e.from_y) - e.dy * (128 - e.from_x);
-            if (e.dy == 0) {
-                if (k < e.least) right = left;
-            } else if (e.dy < 0) {
-                left = std::max(left, ceil_div(e.least - k, -256 * e.dy));
-            } else {
-                right = std::min(right, floor_div(k - e.least, 256 * e.dy) + 1);
+    // A pixel is in where, for every edge, its centre lies on the inner side, or on the edge when that is a top or
+    // left one. At the centre of pixel x the side is k - 256 dy x, with k growing by 256 dx from row to row: a sloping
+    // edge bounds the run at floor((k - least) / 256 |dy|), which steps from row to row without dividing.
+    struct Bound {
+        std::int64_t quotient, remainder, step, step_remainder, divisor;
+        void next() {
+            quotient += step;
+            remainder += step_remainder;
+            if (remainder >= divisor) {
+                ++quotient;
+                remainder -= divisor;
             }
         }
+    };
+    Bound lefts[3], rights[3];
+    int left_count = 0, right_count = 0;
+    struct Level {  // An edge whose side is the same all along a row.
+        std::int64_t k, step, least;
+    } levels[3];
+    int level_count = 0;
+    const std::int64_t first_centre_y = std::int64_t{from_y} * 256 + 128;
+    for (int i = 0; i < 3; ++i) {
+        const Snapped from = at[i], to = at[(i + 1) % 3];
+        const std::int64_t dx = to.x - from.x, dy = to.y - from.y;
+        const std::int64_t least = dy < 0 || (dy == 0 && dx > 0) ? 0 : 1;
+        const std::int64_t k = dx * (first_centre_y - from.y) - dy * (128 - from.x);
+        if (dy == 0) {
+            levels[level_count++] = {k, 256 * dx, least};
+            continue;
+        }
+        const std::int64_t divisor = 256 * std::abs(dy), quotient = floor_div(k - least, divisor);
+        const std::int64_t step = floor_div(256 * dx, divisor);
+        const Bound bound{quotient, k - least - quotient * divisor, step, 256 * dx - step * divisor, divisor};
+        dy < 0 ? lefts[left_count++] = bound : rights[right_count++] = bound;
+    }
+
+    set_up(corners, at);
+    for (int y = from_y; y < to_y; ++y) {
+        std::int64_t left = clip_.x, right = clip_.x + clip_.w;
+        for (int i = 0; i < left_count; ++i) left = std::max(left, -lefts[i].quotient);
+        for (int i = 0; i < right_count; ++i) right = std::min(right, rights[i].quotient + 1);
+        for (int i = 0; i < level_count; ++i) {
+            if (levels[i].k < levels[i].least) right = left;
+            levels[i].k += levels[i].step;
+        }
         if (left < right) span(y, static_cast<int>(left), static_cast<int>(right));
+        for (int i = 0; i < left_count; ++i) lefts[i].next();
+        for (int i = 0; i < right_count; ++i) rights[i].next();
     }
 }
 
