@@ -52,13 +52,6 @@ protected:
         device.read_pixels({x, y, 1, 1}, p, 4);
         return {p[0], p[1], p[2], p[3]};
     }
-    std::vector<int> reds() {
-        std::vector<int> found;
-        for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 8; ++x) found.push_back(at(x, y).r);
-        }
-        return found;
-    }
 };
 
 void expect_near(Rgba found, Rgba expected, const std::string& where) {
@@ -214,6 +207,76 @@ TEST_F(SoftwareDrawing, NearestFilteringTakesTheTexelUnderEachCentre) {
     const auto texels = texture({2, 1}, Filter::nearest, {{0, 0, 0, 255}, white});
     quad(texels.get(), {0, 0, 8, 1});
     for (int x = 0; x < 8; ++x) EXPECT_EQ(at(x, 0).r, x < 4 ? 0 : 255) << x;
+}
+
+TEST(SoftwareDevice, TurnedPicturesSampleWhatLiesUnderEachPixelCentre) {
+    // The middle 8 x 8 texels of 12 x 12, as a picture lies in an atlas, turned by 30 degrees and stretched to 20
+    // pixels a side in the middle of 32 x 32.
+    constexpr int side = 12, margin = 2, shown = side - 2 * margin;
+    constexpr double scale = 2.5, angle = std::numbers::pi / 6, centre = 16;
+    const auto texel = [](int x, int y) { return Rgba{x * 21, y * 21, (x * 7 + y * 13) % 8 * 36, 255}; };
+    std::vector<SDL_Color> texels;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Rgba t = texel(x, y);
+            texels.push_back({std::uint8_t(t.r), std::uint8_t(t.g), std::uint8_t(t.b), 255});
+        }
+    }
+    const double c = std::cos(angle), s = std::sin(angle);
+    // From texels to pixels, and back.
+    const auto place = [&](double u, double v) {
+        const double x = (u - side / 2.0) * scale, y = (v - side / 2.0) * scale;
+        return SDL_FPoint{static_cast<float>(centre + x * c - y * s), static_cast<float>(centre + x * s + y * c)};
+    };
+    const auto texel_at = [&](double x, double y) {
+        const double dx = x - centre, dy = y - centre;
+        return std::pair{(dx * c + dy * s) / scale + side / 2.0, (-dx * s + dy * c) / scale + side / 2.0};
+    };
+    const auto corner = [&](int u, int v) {
+        return SDL_Vertex{place(u, v), white, {static_cast<float>(u) / side, static_cast<float>(v) / side}};
+    };
+
+    for (const Filter filter : {Filter::linear, Filter::nearest}) {
+        SoftwareDevice device({32, 32});
+        device.clear(colours::black);
+        auto picture = device.make_texture({side, side}, filter);
+        device.update(*picture, {0, 0, side, side}, texels.data(), side * 4);
+        const int far = margin + shown;
+        const SDL_Vertex corners[] = {corner(margin, margin), corner(far, margin), corner(far, far),
+                                      corner(margin, far)};
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        device.draw_triangles(picture.get(), Blend::normal, corners, indices);
+
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const auto [u, v] = texel_at(x + 0.5, y + 0.5);
+                // Only inside the picture, and where no rounding at a texel's edge can decide.
+                if (u < margin || v < margin || u > far || v > far) continue;
+                if (filter == Filter::nearest &&
+                    (std::abs(u - std::round(u)) < 0.01 || std::abs(v - std::round(v)) < 0.01)) {
+                    continue;
+                }
+                Rgba expected{};
+                if (filter == Filter::nearest) {
+                    expected = texel(static_cast<int>(u), static_cast<int>(v));
+                } else {
+                    const int i = static_cast<int>(std::floor(u - 0.5)), j = static_cast<int>(std::floor(v - 0.5));
+                    const double a = u - 0.5 - i, b = v - 0.5 - j;
+                    const auto mix = [&](auto channel) {
+                        const double top = channel(texel(i, j)) * (1 - a) + channel(texel(i + 1, j)) * a;
+                        const double bottom = channel(texel(i, j + 1)) * (1 - a) + channel(texel(i + 1, j + 1)) * a;
+                        return static_cast<int>(std::lround(top * (1 - b) + bottom * b));
+                    };
+                    expected = {mix([](Rgba t) { return t.r; }), mix([](Rgba t) { return t.g; }),
+                                mix([](Rgba t) { return t.b; }), 255};
+                }
+                std::uint8_t found[4];
+                device.read_pixels({x, y, 1, 1}, found, 4);
+                const std::string where = std::to_string(x) + ", " + std::to_string(y);
+                expect_near({found[0], found[1], found[2], found[3]}, expected, where);
+            }
+        }
+    }
 }
 
 TEST_F(SoftwareDrawing, CornerColoursBlendAcrossTheTriangles) {

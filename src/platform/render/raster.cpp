@@ -32,11 +32,11 @@ constexpr Pixel added(Pixel d, Pixel s) {
     return pack(sum(16), sum(8), sum(0), alpha_of(d));
 }
 
-/// Halfway from `a` to `b` by `share` 256ths, two channels at a time.
+/// From `a` to `b` by `share` 256ths, rounded, two channels at a time.
 inline Pixel lerp(Pixel a, Pixel b, Pixel share) {
-    const Pixel keep = 256 - share;
-    const Pixel rb = ((a & 0xFF00FF) * keep + (b & 0xFF00FF) * share) >> 8 & 0xFF00FF;
-    const Pixel ag = ((a >> 8 & 0xFF00FF) * keep + (b >> 8 & 0xFF00FF) * share) & 0xFF00FF00;
+    const Pixel keep = 256 - share, half = 0x800080;
+    const Pixel rb = ((a & 0xFF00FF) * keep + (b & 0xFF00FF) * share + half) >> 8 & 0xFF00FF;
+    const Pixel ag = ((a >> 8 & 0xFF00FF) * keep + (b >> 8 & 0xFF00FF) * share + half) & 0xFF00FF00;
     return rb | ag;
 }
 
@@ -58,12 +58,13 @@ inline __m128i over(__m128i d, __m128i s) {
 }
 /// Four pixels each its own share of the way from `a` to `b`: 256ths, in 32-bit lanes of `shares`.
 inline __m128i lerp(__m128i a, __m128i b, __m128i shares) {
-    const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256);
+    const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256), half = _mm_set1_epi16(128);
     const __m128i narrow = _mm_packs_epi32(shares, shares);
     const __m128i doubled = _mm_unpacklo_epi16(narrow, narrow);
     const __m128i to_low = _mm_unpacklo_epi32(doubled, doubled), to_high = _mm_unpackhi_epi32(doubled, doubled);
     const auto mix = [&](__m128i x, __m128i y, __m128i to) {
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, _mm_sub_epi16(whole, to)), _mm_mullo_epi16(y, to)), 8);
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(x, _mm_sub_epi16(whole, to)), _mm_mullo_epi16(y, to));
+        return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
     };
     return _mm_packus_epi16(mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), to_low),
                             mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), to_high));
