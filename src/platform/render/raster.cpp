@@ -217,11 +217,12 @@ void sample_run(const Texels& texels, std::int64_t u, std::int64_t v, std::int64
 void lerp_rows(Pixel* out, const Pixel* a, const Pixel* b, int count, Pixel share) {
     int i = 0;
 #ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i to = _mm_set1_epi16(static_cast<short>(share)),
-                  from = _mm_set1_epi16(static_cast<short>(256 - share));
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i to = _mm_set1_epi16(static_cast<short>(share));
+    const __m128i from = _mm_set1_epi16(static_cast<short>(256 - share));
     const auto mix = [&](__m128i x, __m128i y) {
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, from), _mm_mullo_epi16(y, to)), 8);
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(x, from), _mm_mullo_epi16(y, to));
+        return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
     };
     for (; i + 4 <= count; i += 4) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
