@@ -279,18 +279,26 @@ TEST(SoftwareDevice, TurnedPicturesSampleWhatLiesUnderEachPixelCentre) {
     }
 }
 
-TEST_F(SoftwareDrawing, CornerColoursBlendAcrossTheTriangles) {
+TEST_F(SoftwareDrawing, CornerColoursAndAlphaBlendAcrossTheTrianglesTimesTheTexels) {
+    // Red grows to the right and blue downwards, as the picture fades from opaque to a fifth.
     const SDL_Vertex corners[] = {{{0, 0}, {0, 0, 0, 255}, {}},
                                   {{8, 0}, {255, 0, 0, 255}, {}},
-                                  {{8, 8}, {255, 0, 255, 255}, {}},
-                                  {{0, 8}, {0, 0, 255, 255}, {}}};
+                                  {{8, 8}, {255, 0, 255, 51}, {}},
+                                  {{0, 8}, {0, 0, 255, 51}, {}}};
     const int indices[] = {0, 1, 2, 0, 2, 3};
-    device.draw_triangles(nullptr, Blend::normal, corners, indices);
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            const int across = static_cast<int>(std::lround((x + 0.5) / 8 * 255));
-            const int down = static_cast<int>(std::lround((y + 0.5) / 8 * 255));
-            expect_near(at(x, y), {across, 0, down, 255}, std::to_string(x) + ", " + std::to_string(y));
+    const auto halves_blue = texture({1, 1}, Filter::linear, {{255, 255, 128, 255}});
+    for (const Texture* const texels : std::initializer_list<const Texture*>{nullptr, halves_blue.get()}) {
+        device.clear(colours::black);
+        device.draw_triangles(texels, Blend::normal, corners, indices);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const double across = (x + 0.5) / 8 * 255, down = (y + 0.5) / 8 * 255;
+                const double alpha = (255 - (255 - 51) * (y + 0.5) / 8) / 255;
+                const double blue = down * (texels != nullptr ? 128 / 255.0 : 1);
+                const Rgba expected{static_cast<int>(std::lround(across * alpha)), 0,
+                                    static_cast<int>(std::lround(blue * alpha)), 255};
+                expect_near(at(x, y), expected, std::to_string(x) + ", " + std::to_string(y));
+            }
         }
     }
 }

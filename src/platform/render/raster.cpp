@@ -508,13 +508,43 @@ std::optional<const Pixel*> Rasteriser::sample_upright(std::int64_t u, std::int6
 /// The corners' colours blended across a run of pixels, times its texels if it has any.
 const Pixel* Rasteriser::shade(double x, double y, int count, const Pixel* source) {
     if (shaded_row_.size() < static_cast<std::size_t>(count)) shaded_row_.resize(count);
-    const auto start = [&](const Plane& p) { return fixed(p.at(x, y)) + 32768; };
+    // In 1/65536 with a half added, so that dropping the fraction rounds. Within the triangle the channels keep to
+    // 0..255, so a run that starts in range stays in range of 32 bits.
+    const auto start = [&](const Plane& p) {
+        return std::clamp<std::int64_t>(fixed(p.at(x, y)) + 32768, -(1 << 24), 1 << 24);
+    };
     std::int64_t r = start(red_), g = start(green_), b = start(blue_), a = start(alpha_);
     const std::int64_t dr = fixed(red_.dx), dg = fixed(green_.dx), db = fixed(blue_.dx), da = fixed(alpha_.dx);
+    int i = 0;
+#ifdef __SSE2__
+    // Two pixels a step, each as its four channels in the order they are stored.
+    const auto lanes = [](std::int64_t blue, std::int64_t green, std::int64_t red, std::int64_t alpha) {
+        return _mm_set_epi32(static_cast<int>(alpha), static_cast<int>(red), static_cast<int>(green),
+                             static_cast<int>(blue));
+    };
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i step = lanes(db, dg, dr, da), twice = _mm_add_epi32(step, step);
+    __m128i first = lanes(b, g, r, a), second = _mm_add_epi32(first, step);
+    for (; i + 2 <= count; i += 2) {
+        __m128i straight = _mm_packs_epi32(_mm_srai_epi32(first, 16), _mm_srai_epi32(second, 16));
+        straight = _mm_min_epi16(_mm_max_epi16(straight, zero), full);
+        __m128i colour = _mm_or_si128(_mm_andnot_si128(alpha_lanes, times(straight, alphas(straight))),
+                                      _mm_and_si128(alpha_lanes, straight));
+        if (source != nullptr) {
+            const __m128i texels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + i));
+            colour = times(colour, _mm_unpacklo_epi8(texels, zero));
+        }
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(shaded_row_.data() + i), _mm_packus_epi16(colour, colour));
+        first = _mm_add_epi32(first, twice);
+        second = _mm_add_epi32(second, twice);
+    }
+    r += dr * i, g += dg * i, b += db * i, a += da * i;
+#endif
     const auto byte = [](std::int64_t value) {
         return static_cast<int>(std::clamp<std::int64_t>(value >> 16, 0, 255));
     };
-    for (int i = 0; i < count; ++i, r += dr, g += dg, b += db, a += da) {
+    for (; i < count; ++i, r += dr, g += dg, b += db, a += da) {
         const Pixel colour = premultiplied(byte(r), byte(g), byte(b), byte(a));
         shaded_row_[i] = source != nullptr ? modulate(source[i], colour) : colour;
     }
