@@ -194,6 +194,20 @@ TEST_F(SoftwareDrawing, OneTexelToAPixelGivesTheTexelsAndHalfwayGivesTheirMean) 
     quad(picture.get(), {2.5, 1, 3, 3});
     EXPECT_NEAR(at(3, 1).r, 15, 1);
     EXPECT_NEAR(at(4, 2).r, 135, 1);
+
+    // A quarter of a pixel along, and turned round as a fighter facing left is: beyond the first pixel, each is a
+    // quarter of one texel and three of the next, and the first takes the edge's.
+    std::vector<SDL_Color> row;
+    for (int i = 0; i < 6; ++i) row.push_back({static_cast<std::uint8_t>(i * 40), 0, 0, 255});
+    const auto strip = texture({6, 1}, Filter::linear, row);
+    quad(strip.get(), {0.25, 5, 6, 1});
+    quad(strip.get(), {0.25, 6, 6, 1}, white, Blend::normal, {1, 0, -1, 1});
+    EXPECT_EQ(at(0, 5).r, 0);
+    EXPECT_EQ(at(0, 6).r, 200);
+    for (int x = 1; x < 6; ++x) {
+        EXPECT_NEAR(at(x, 5).r, 40 * x - 10, 1) << x;
+        EXPECT_NEAR(at(x, 6).r, 210 - 40 * x, 1) << x;
+    }
 }
 
 TEST_F(SoftwareDrawing, FilteringNeverBringsOutTheColourOfClearTexels) {

@@ -235,6 +235,24 @@ void lerp_rows(Pixel* out, const Pixel* a, const Pixel* b, int count, Pixel shar
     for (; i < count; ++i) out[i] = lerp(a[i], b[i], share);
 }
 
+/// `count` pixels one texel apart along `line`, each the same `share` of the way to the next texel: the first at
+/// texel `from`, and each further one on to the right, or to the left if `backwards`, as on a picture turned round.
+void slide(Pixel* out, const Pixel* line, std::int64_t from, bool backwards, int count, Pixel share) {
+    if (!backwards) return lerp_rows(out, line + from, line + from + 1, count, share);
+    int i = 0;
+#ifdef __SSE2__
+    const auto turned = [](const Pixel* at) {
+        return _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), _MM_SHUFFLE(0, 1, 2, 3));
+    };
+    for (; i + 4 <= count; i += 4) {
+        const Pixel* const at = line + from - i - 3;
+        const __m128i mixed = lerp(turned(at), turned(at + 1), _mm_set1_epi32(static_cast<int>(share)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mixed);
+    }
+#endif
+    for (; i < count; ++i) out[i] = lerp(line[from - i], line[from - i + 1], share);
+}
+
 /// In 1/65536, rounded half away from zero.
 std::int64_t fixed(double value) {
     const double scaled = std::clamp(value, -1e9, 1e9) * 65536;
@@ -469,23 +487,33 @@ std::optional<const Pixel*> Rasteriser::sample_upright(std::int64_t u, std::int6
     const Pixel* const upper = row_of(texels, v);
     const Pixel* const lower = row_of(texels, v + 65536);
     const Pixel down = share_of(v);
-    // Columns off the texture take the edge's texels; those on it are blended four at a time.
+    // Columns off the texture take the edge's texels; those on it are blended four at a time, unless the run lies
+    // level with a row of texels and within it, when that row is the line.
     const std::int64_t inner_from = std::clamp<std::int64_t>(-first_column, 0, columns);
     const std::int64_t inner_to = std::clamp<std::int64_t>(texels.width - first_column, inner_from, columns);
-    const auto edge = [&](std::int64_t i) {
-        const auto column = column_of(texels, (first_column + i) << 16);
-        line_[i] = lerp(upper[column], lower[column], down);
-    };
-    for (std::int64_t i = 0; i < inner_from; ++i) edge(i);
-    const std::int64_t offset = first_column + inner_from;
-    lerp_rows(line_.data() + inner_from, upper + offset, lower + offset, static_cast<int>(inner_to - inner_from), down);
-    for (std::int64_t i = inner_to; i < columns; ++i) edge(i);
-    if (!shaded_ && std::all_of(line_.begin() + 1, line_.begin() + columns, [&](Pixel p) { return p == line_[0]; })) {
-        tint = modulate(line_[0], tint);
+    const Pixel* line = upper + first_column;
+    if (down != 0 || inner_from != 0 || inner_to != columns) {
+        const auto edge = [&](std::int64_t i) {
+            const auto column = column_of(texels, (first_column + i) << 16);
+            line_[i] = lerp(upper[column], lower[column], down);
+        };
+        for (std::int64_t i = 0; i < inner_from; ++i) edge(i);
+        const std::int64_t offset = first_column + inner_from;
+        const auto inner = static_cast<int>(inner_to - inner_from);
+        lerp_rows(line_.data() + inner_from, upper + offset, lower + offset, inner, down);
+        for (std::int64_t i = inner_to; i < columns; ++i) edge(i);
+        line = line_.data();
+    }
+    if (!shaded_ && std::all_of(line + 1, line + columns, [&](Pixel p) { return p == line[0]; })) {
+        tint = modulate(line[0], tint);
         return nullptr;
     }
 
     std::int64_t across = u - (first_column << 16);
+    if (u_step_ == 65536 || u_step_ == -65536) {
+        slide(sampled_.data(), line, across >> 16, u_step_ < 0, count, share_of(across));
+        return sampled_.data();
+    }
     int i = 0;
 #ifdef __SSE2__
     for (; i + 4 <= count; i += 4) {
@@ -494,12 +522,12 @@ std::optional<const Pixel*> Rasteriser::sample_upright(std::int64_t u, std::int6
             at[k] = across;
             columns_at[k] = across >> 16;
         }
-        const __m128i mixed = lerp(gather(line_.data(), columns_at), gather(line_.data() + 1, columns_at), shares(at));
+        const __m128i mixed = lerp(gather(line, columns_at), gather(line + 1, columns_at), shares(at));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(sampled_.data() + i), mixed);
     }
 #endif
     for (; i < count; ++i, across += u_step_) {
-        const Pixel* const pair = &line_[across >> 16];
+        const Pixel* const pair = line + (across >> 16);
         sampled_[i] = lerp(pair[0], pair[1], share_of(across));
     }
     return sampled_.data();
