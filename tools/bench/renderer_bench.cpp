@@ -47,7 +47,7 @@ struct Swarm {
 
 /// The two take turns, so that whatever else the machine is doing weighs on both alike.
 void show_sprites(benchmark::State& state) {
-    OffscreenDisplay display(720, 1280, asset_folder());
+    OffscreenDisplay display(720, 1280, asset_folder(), Drawing::sdl_renderer);
     const Swarm swarm(display.renderer().pictures(), 2000);
     const auto seconds_to = [&](auto draw) {
         const auto begun = std::chrono::steady_clock::now();

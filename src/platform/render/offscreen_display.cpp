@@ -3,12 +3,24 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/render/sdl_device.h"
+#include "platform/render/software_device.h"
 
 namespace td {
 
-OffscreenDisplay::OffscreenDisplay(int width, int height, const std::filesystem::path& asset_folder)
+namespace {
+
+std::unique_ptr<Device> open_device(SDL_Window* window, Drawing drawing) {
+    if (drawing == Drawing::sdl_renderer) return std::make_unique<SdlDevice>(window, 0);
+    SDL_Point size{};
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return std::make_unique<SoftwareDevice>(size);
+}
+
+}  // namespace
+
+OffscreenDisplay::OffscreenDisplay(int width, int height, const std::filesystem::path& asset_folder, Drawing drawing)
     : window_(own(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN), "can't make an offscreen window")),
-      device_(std::make_unique<SdlDevice>(window_.get(), 0)),
+      device_(open_device(window_.get(), drawing)),
       typefaces_(asset_folder),
       renderer_(*device_, typefaces_, asset_folder) {}
 

@@ -4,10 +4,15 @@
 
 namespace td {
 
+/// Which device draws: the game's own rasteriser, as on a machine without a graphics card, or SDL's renderer, which
+/// offscreen has OpenGL emulated in software.
+enum class Drawing : std::uint8_t { own_rasteriser, sdl_renderer };
+
 /// The real renderer without a window, for screenshots, tests and benchmarks. It needs no display.
 class OffscreenDisplay {
 public:
-    OffscreenDisplay(int width, int height, const std::filesystem::path& asset_folder);
+    OffscreenDisplay(int width, int height, const std::filesystem::path& asset_folder,
+                     Drawing drawing = Drawing::own_rasteriser);
 
     Typefaces& typefaces() { return typefaces_; }
     Device& device() { return *device_; }

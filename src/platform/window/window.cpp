@@ -1,13 +1,17 @@
 #include "platform/window/window.h"
 
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_syswm.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "platform/links.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sdl_device.h"
+#include "platform/render/software_device.h"
 
 namespace td {
 namespace {
@@ -32,7 +36,23 @@ Owned<SDL_Window> open_hidden_window() {
                "can't open a window");
 }
 
+/// Whether OpenGL has a graphics card to run on here. A display that offers it none, as a virtual one, leaves it to an
+/// emulation in software, which costs a 2D game more memory and time than the game's own rasteriser.
+bool has_graphics_card(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window, &system) == SDL_FALSE || system.subsystem != SDL_SYSWM_X11) return true;
+    int opcode = 0, event = 0, error = 0;
+    return std::ranges::any_of(std::array{"DRI3", "DRI2", "NV-GLX"}, [&](const char* extension) {
+        return XQueryExtension(system.info.x11.display, extension, &opcode, &event, &error) != 0;
+    });
+}
+
 std::unique_ptr<Device> open_device(SDL_Window* window, bool waits_for_display) {
+    // A renderer that SDL is told to use is used, whatever the display.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && !has_graphics_card(window)) {
+        return std::make_unique<SoftwareDevice>(window);
+    }
     return std::make_unique<SdlDevice>(window, waits_for_display ? SDL_RENDERER_PRESENTVSYNC : 0);
 }
 
