@@ -50,6 +50,21 @@ TEST_F(Programs, WithoutADisplayTheGameEndsWithOneLine) {
     EXPECT_THAT(complaints, MatchesRegex("towerduel: no display[^\n]*\n"));
 }
 
+// A virtual display offers OpenGL no graphics card, and an emulated one would cost more than the game's own rasteriser.
+TEST_F(Programs, OnAVirtualDisplayTheGameShowsItsFirstPictureWithoutOpenGL) {
+    std::ofstream(scratch.path / "first_picture") << R"(
+        HOME=$PWD "$1" & game=$!
+        for try in $(seq 400); do
+            xwininfo -name 高塔对决 2>/dev/null | grep -q IsViewable && break
+            sleep 0.05
+        done
+        xwininfo -name 高塔对决 | grep -q IsViewable && cat /proc/$game/maps >maps
+        kill $game
+        test -s maps && ! grep _dri maps >&2
+    )";
+    EXPECT_TRUE(run("xvfb-run -a -s '-screen 0 720x1280x24' sh first_picture '" GAME_PROGRAM "'")) << complaints;
+}
+
 TEST_F(Programs, WithoutAnAssetTheGameEndsWithOneLineThatNamesIt) {
     struct Case {
         std::vector<const char*> assets;

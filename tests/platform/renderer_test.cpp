@@ -3,6 +3,8 @@
 #include <span>
 
 #include "assets/pictures.h"
+#include "combat/enemy/enemy.h"
+#include "harness/duel.h"
 #include "platform/disk_files.h"
 #include "platform/render/offscreen_display.h"
 #include "runtime/canvas.h"
@@ -240,8 +242,8 @@ int worst_difference(const SDL_Surface& a, const SDL_Surface& b) {
 }
 
 /// Shows the frames of the story painted afresh, then again with the scenery kept, in a window of the given size.
-void tell_the_story(int width, int height) {
-    OffscreenDisplay display(width, height, asset_folder());
+void tell_the_story(int width, int height, Drawing drawing) {
+    OffscreenDisplay display(width, height, asset_folder(), drawing);
     const auto show = [&](DrawList list, bool keeping) {
         if (!keeping) list.backdrop_end = 0;
         display.renderer().draw(list);
@@ -266,8 +268,54 @@ void tell_the_story(int width, int height) {
 }
 
 TEST(Scenery, KeptLooksAsWhenPaintedAfreshAndCostsLess) {
-    tell_the_story(540, 960);
-    tell_the_story(500, 960);  // With bars above and below.
+    for (const Drawing drawing : {Drawing::own_rasteriser, Drawing::sdl_renderer}) {
+        tell_the_story(540, 960, drawing);
+        tell_the_story(500, 960, drawing);  // With bars above and below.
+    }
+}
+
+/// A frame of the title and one of a boss fight, as the game draws them.
+std::vector<DrawList> frames_of_the_game(Typefaces& typefaces) {
+    Duel duel;
+    duel.fake.glyphs.real = &typefaces;
+    duel.launch_to_title();
+    duel.tick(60);
+    std::vector<DrawList> frames{world().draw_list()};
+    duel.start_run();
+    duel.skip_to_floor(25);
+    duel.await_fight();
+    duel.fire();
+    duel.tick(20);
+    frames.push_back(world().draw_list());
+    return frames;
+}
+
+// The rasteriser keeps its textures premultiplied and weighs texels in 256ths, so edges and filtered texels may round
+// apart by a few levels: nothing more.
+TEST(Devices, TheTitleAndABossFightLookTheSameWhicheverDeviceDrawsThem) {
+    Typefaces typefaces(asset_folder());
+    const std::vector<DrawList> frames = frames_of_the_game(typefaces);
+    const auto captures = [&](Drawing drawing) {
+        OffscreenDisplay display(720, 1280, asset_folder(), drawing);
+        std::vector<Owned<SDL_Surface>> shown;
+        for (const DrawList& frame : frames) {
+            display.renderer().draw(frame);
+            shown.push_back(display.capture());
+        }
+        return shown;
+    };
+    const auto ours = captures(Drawing::own_rasteriser);
+    const auto sdls = captures(Drawing::sdl_renderer);
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        const auto bytes = [](const SDL_Surface& picture) {
+            return std::span(static_cast<const std::uint8_t*>(picture.pixels), std::size_t(picture.pitch) * picture.h);
+        };
+        const auto a = bytes(*ours[f]), b = bytes(*sdls[f]);
+        std::size_t apart = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) apart += std::abs(a[i] - b[i]) > 1;
+        EXPECT_LT(static_cast<double>(apart) / a.size(), 0.01) << f;
+        EXPECT_LE(worst_difference(*ours[f], *sdls[f]), 32) << f;
+    }
 }
 
 TEST(Scenery, ChangesJoinWhereTheyOverlap) {
