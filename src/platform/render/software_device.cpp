@@ -45,7 +45,7 @@ SoftwareDevice::SoftwareDevice(SDL_Point size)
 
 void SoftwareDevice::find_surface() {
     surface_ = SDL_GetWindowSurface(window_);
-    if (surface_ == nullptr) sdl_failed("The window has no surface to draw on");
+    if (surface_ == nullptr) sdl_failed("can't draw in the window");
     if (drawable(*surface_)) {
         own_pixels_ = {};
         output_ = {static_cast<raster::Pixel*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
@@ -124,13 +124,14 @@ void SoftwareDevice::show(const Texture& target, bool upside_down) {
 
 void SoftwareDevice::present() {
     if (window_ == nullptr) return;
-    if (!own_pixels_.empty()) {
-        if (SDL_LockSurface(surface_) != 0) sdl_failed("The window's surface could not be drawn on");
+    if (!own_pixels_.empty() && SDL_LockSurface(surface_) == 0) {
         SDL_ConvertPixels(output_.width, output_.height, SDL_PIXELFORMAT_ARGB8888, own_pixels_.data(),
                           output_.width * 4, surface_->format->format, surface_->pixels, surface_->pitch);
         SDL_UnlockSurface(surface_);
     }
-    if (SDL_UpdateWindowSurface(window_) != 0) sdl_failed("The frame could not be shown");
+    // A frame that can't be shown, as when the window was resized while it was drawn, gives way to the next one, which
+    // finds the window's new surface.
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SoftwareDevice::read_pixels(const SDL_Rect& area, void* pixels, int pitch) {
