@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -131,6 +132,35 @@ TEST_F(SoftwareDrawing, DrawingStaysWithinTheClipAndTheTargetButClearingDoesNot)
     device.clip_to(nullptr);
     quad(nullptr, {6, 6, 9, 9}, {255, 0, 0, 255});
     EXPECT_EQ(at(7, 7).r, 255);
+}
+
+// What lies nowhere is left out, and what lies partly off a picture is read or written only where it lies on it.
+TEST_F(SoftwareDrawing, NothingOutsideThePicturesIsReadOrWritten) {
+    constexpr float nowhere = std::numeric_limits<float>::quiet_NaN();
+    const auto plain = texture({1, 1}, Filter::linear, {{90, 0, 0, 255}});
+    for (const SDL_FRect& place : {SDL_FRect{nowhere, 0, 8, 8}, SDL_FRect{0, 0, nowhere, 8},
+                                   SDL_FRect{0, 0, std::numeric_limits<float>::infinity(), 8}}) {
+        quad(nullptr, place, white, Blend::additive);
+        quad(plain.get(), place);
+    }
+    quad(plain.get(), {0, 0, 8, 8}, white, Blend::normal, {nowhere, 0, 1, 1});
+    const auto empty = device.make_texture({0, 0}, Filter::linear);
+    quad(empty.get(), {0, 0, 8, 8});
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(at(x, y).r + at(x, y).g + at(x, y).b, 0) << x << ", " << y;
+    }
+
+    // A 2 x 2 patch, half of it off the bottom right corner.
+    const std::vector<SDL_Color> patch(4, {0, 200, 0, 255});
+    const auto small = texture({8, 8}, Filter::nearest, std::vector<SDL_Color>(64, {0, 0, 0, 255}));
+    device.update(*small, {7, 7, 2, 2}, patch.data(), 2 * 4);
+    quad(small.get(), {0, 0, 8, 8});
+    EXPECT_EQ(at(7, 7).g, 200);
+    EXPECT_EQ(at(6, 7).g, 0);
+    std::uint8_t read[2 * 2 * 4] = {};
+    device.read_pixels({7, 7, 2, 2}, read, 2 * 4);
+    EXPECT_EQ(read[1], 200);
+    EXPECT_EQ(read[2 * 4 + 1], 0);  // Off the picture: left as it was.
 }
 
 TEST_F(SoftwareDrawing, BothBlendsFollowTheirFormulas) {

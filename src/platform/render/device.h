@@ -45,7 +45,7 @@ public:
     /// Uninitialised pixels, to be filled in by `update`.
     virtual std::unique_ptr<Texture> make_texture(SDL_Point size, Filter filter) = 0;
     /// Replaces an `area` of the texture with `pixels`, red first, and alpha not premultiplied
-    /// (`SDL_PIXELFORMAT_RGBA32`), `pitch` bytes from row to row.
+    /// (`SDL_PIXELFORMAT_RGBA32`), `pitch` bytes from row to row. Only the part of the area on the texture changes.
     virtual void update(Texture& texture, const SDL_Rect& area, const void* pixels, int pitch) = 0;
     /// A texture to draw on, sampled pixel for pixel when it is shown; none if the device can't draw on textures.
     virtual std::unique_ptr<Texture> make_target(SDL_Point size) = 0;
@@ -62,10 +62,10 @@ public:
     /// An `area` of the target, within the clip, opaque.
     virtual void fill(const SDL_Rect& area, Colour colour) = 0;
     /// Triangles of `vertices` by threes of `indices`. Texture coordinates are shares of the texture's size, and with
-    /// no texture every texel is white. A pixel takes the texel's colour and alpha times the vertex colour and alpha,
-    /// all interpolated across the triangle, and then blends it over the target: `normal` as alpha
-    /// (rgb = src.rgb * src.a + dst.rgb * (1 - src.a), a = src.a + dst.a * (1 - src.a)), `additive` adding
-    /// (rgb = src.rgb * src.a + dst.rgb, a = dst.a).
+    /// no texture every texel is white. A triangle with a corner or texture coordinate that is not finite is left out.
+    /// A pixel takes the texel's colour and alpha times the vertex colour and alpha, all interpolated across the
+    /// triangle, and then blends it over the target: `normal` as alpha (rgb = src.rgb * src.a + dst.rgb * (1 - src.a),
+    /// a = src.a + dst.a * (1 - src.a)), `additive` adding (rgb = src.rgb * src.a + dst.rgb, a = dst.a).
     virtual void draw_triangles(const Texture* texture, Blend blend, std::span<const SDL_Vertex> vertices,
                                 std::span<const int> indices) = 0;
     /// Covers the whole target with a texture made by `make_target` of the output's size, opaque and pixel for pixel,
@@ -76,7 +76,8 @@ public:
     virtual void flush() = 0;
     /// Puts the frame on the screen. Only a device with a window has one to show.
     virtual void present() = 0;
-    /// An `area` of the output as it stands, in `SDL_PIXELFORMAT_RGBA32`, `pitch` bytes from row to row.
+    /// An `area` of the output as it stands, in `SDL_PIXELFORMAT_RGBA32`, `pitch` bytes from row to row. Pixels of the
+    /// area that lie off the output are left as they were.
     virtual void read_pixels(const SDL_Rect& area, void* pixels, int pitch) = 0;
 };
 

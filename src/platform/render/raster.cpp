@@ -285,13 +285,21 @@ void Rasteriser::draw(const Texels* texels, Blend blend, std::span<const SDL_Ver
                       std::span<const int> indices) {
     texels_ = texels;
     blend_ = blend;
+    // A corner that is nowhere, or a texel that is nowhere, leaves its triangle out, as a graphics card does.
+    const auto usable = [&](std::size_t first, std::size_t count) {
+        return std::all_of(&indices[first], &indices[first] + count, [&](int k) {
+            const SDL_Vertex& v = vertices[k];
+            return std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.tex_coord.x) &&
+                   std::isfinite(v.tex_coord.y);
+        });
+    };
     std::size_t i = 0;
     while (i + 3 <= indices.size()) {
-        if (i + 6 <= indices.size() && quad(vertices, &indices[i])) {
+        if (i + 6 <= indices.size() && usable(i, 6) && quad(vertices, &indices[i])) {
             i += 6;
             continue;
         }
-        triangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+        if (usable(i, 3)) triangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
         i += 3;
     }
 }

@@ -67,10 +67,15 @@ std::unique_ptr<Texture> SoftwareDevice::make_texture(SDL_Point size, Filter fil
 
 void SoftwareDevice::update(Texture& texture, const SDL_Rect& area, const void* pixels, int pitch) {
     const raster::Image image = ours(texture).image();
-    for (int y = 0; y < area.h; ++y) {
-        const auto* from = static_cast<const std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
-        raster::Pixel* const to = image.row(area.y + y) + area.x;
-        for (int x = 0; x < area.w; ++x, from += 4) to[x] = raster::premultiplied(from[0], from[1], from[2], from[3]);
+    const SDL_Rect whole{0, 0, image.width, image.height};
+    SDL_Rect within{};
+    if (!SDL_IntersectRect(&area, &whole, &within)) return;
+    const auto* const first = static_cast<const std::uint8_t*>(pixels) +
+                              static_cast<std::ptrdiff_t>(within.y - area.y) * pitch + (within.x - area.x) * 4;
+    for (int y = 0; y < within.h; ++y) {
+        const std::uint8_t* from = first + static_cast<std::ptrdiff_t>(y) * pitch;
+        raster::Pixel* const to = image.row(within.y + y) + within.x;
+        for (int x = 0; x < within.w; ++x, from += 4) to[x] = raster::premultiplied(from[0], from[1], from[2], from[3]);
     }
 }
 
@@ -106,6 +111,7 @@ void SoftwareDevice::draw_triangles(const Texture* texture, Blend blend, std::sp
                                     std::span<const int> indices) {
     const SDL_Rect within = clip();
     if (within.w <= 0 || within.h <= 0) return;
+    if (texture != nullptr && (texture->size().x <= 0 || texture->size().y <= 0)) return;
     rasteriser_.aim(canvas_, within);
     if (texture == nullptr) return rasteriser_.draw(nullptr, blend, vertices, indices);
     const raster::Texels texels = ours(*texture).texels();
@@ -135,9 +141,13 @@ void SoftwareDevice::present() {
 }
 
 void SoftwareDevice::read_pixels(const SDL_Rect& area, void* pixels, int pitch) {
-    const raster::Pixel* const from = output_.row(area.y) + area.x;
-    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_ARGB8888, from, static_cast<int>(output_.stride * 4),
-                      SDL_PIXELFORMAT_RGBA32, pixels, pitch);
+    const SDL_Rect whole{0, 0, output_.width, output_.height};
+    SDL_Rect within{};
+    if (!SDL_IntersectRect(&area, &whole, &within)) return;
+    auto* const to = static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(within.y - area.y) * pitch +
+                     (within.x - area.x) * 4;
+    SDL_ConvertPixels(within.w, within.h, SDL_PIXELFORMAT_ARGB8888, output_.row(within.y) + within.x,
+                      static_cast<int>(output_.stride * 4), SDL_PIXELFORMAT_RGBA32, to, pitch);
 }
 
 }  // namespace td
