@@ -241,6 +241,39 @@ int worst_difference(const SDL_Surface& a, const SDL_Surface& b) {
     return worst;
 }
 
+// A screen that covers all with an opaque colour, as the dictionary does once it has faded in, hides what lies behind
+// it: the scenery and the sprites before it are not drawn, nor their pages loaded.
+TEST(Covers, AnOpaqueScreenLeavesAllBehindItUndrawn) {
+    const auto frame = [](bool behind, double cover_alpha) {
+        DrawList list;
+        Canvas canvas(list, Affine{{0, -40}});
+        if (behind) {
+            canvas.sprite(Pic::wall, {360, 640}, {.scale = 3});
+            list.backdrop_end = static_cast<std::uint32_t>(list.commands.size());
+            canvas.sprite(Pic::coin, {300, 500}, {.scale = 2});
+        }
+        const auto screen = canvas.on_screen();
+        canvas.rectangle(screen_box, {.colour = {42, 33, 80}, .alpha = cover_alpha});
+        canvas.sprite(Pic::bullet, {360, 640}, {.scale = 3});
+        return list;
+    };
+    const auto show = [](const DrawList& list) {
+        OffscreenDisplay display(540, 960, asset_folder());
+        display.renderer().draw(list);
+        return std::tuple{display.capture(), display.renderer().take_blended_area(),
+                          display.renderer().pictures().pages_loaded()};
+    };
+    const auto [covered, covered_area, covered_pages] = show(frame(true, 1));
+    const auto [alone, alone_area, alone_pages] = show(frame(false, 1));
+    EXPECT_EQ(worst_difference(*covered, *alone), 0);
+    EXPECT_EQ(covered_area, alone_area);
+    EXPECT_EQ(covered_pages, alone_pages);
+    // Seen through, however little, all of it is drawn.
+    const auto [_, seen_area, seen_pages] = show(frame(true, 0.99));
+    EXPECT_GT(seen_area, covered_area);
+    EXPECT_GT(seen_pages, covered_pages);
+}
+
 /// Shows the frames of the story painted afresh, then again with the scenery kept, in a window of the given size.
 void tell_the_story(int width, int height, Drawing drawing) {
     OffscreenDisplay display(width, height, asset_folder(), drawing);

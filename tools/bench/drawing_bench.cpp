@@ -1,6 +1,6 @@
 // How much a frame paints: the summed area of everything handed to the rasteriser, in screens of 720 x 1280. With a
 // software rasteriser that is most of what a frame costs. Painted afresh, the tower alone is four screens' worth of
-// layers; kept, it costs one, and the title paints 2.2 screens a frame and a boss fight 1.8 (the targets leave room
+// layers; kept, it costs one, and the title paints 2.2 screens a frame and a boss fight 2.1 (the targets leave room
 // for a little more).
 
 #include <benchmark/benchmark.h>

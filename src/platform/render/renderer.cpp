@@ -59,6 +59,34 @@ bool outside(const Quad& corners, const SDL_Rect& clip) {
            topmost.y >= clip.y + clip.h;
 }
 
+bool holds(const Box& outer, const Box& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+/// Whether a command paints every pixel of the design screen opaque, drawn in `space`.
+bool covers_the_screen(const DrawList::Command& command, const DrawList::Space& space) {
+    const auto* box = std::get_if<DrawList::RoundBox>(&command);
+    if (box == nullptr || box->paint.alpha != SDL_ALPHA_OPAQUE || box->radius > 0 || box->stroke > 0) return false;
+    const Affine& to_screen = space.to_screen;
+    if (to_screen.x_axis.y != 0 || to_screen.y_axis.x != 0) return false;
+    const Box rect = widen(box->rect);
+    const Box shown = Box::spanning(to_screen({rect.left, rect.top}), to_screen({rect.right, rect.bottom}));
+    return holds(shown, screen_box) && holds(space.clip.value_or(screen_box), screen_box);
+}
+
+/// The last command past the scenery that hides all before it, or 0 if there is none.
+std::size_t last_cover(const DrawList& list) {
+    std::size_t cover = 0;
+    const DrawList::Space* space = nullptr;
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawList::Command& command = list.commands[i];
+        if (const auto* use = std::get_if<DrawList::UseSpace>(&command)) space = &list.spaces[use->index];
+        if (i >= list.backdrop_end && space != nullptr && covers_the_screen(command, *space)) cover = i;
+    }
+    return cover;
+}
+
 }  // namespace
 
 Box letterbox(int width, int height) {
@@ -83,6 +111,12 @@ void Renderer::draw(const DrawList& list) {
     screen_to_pixels_ = screen_to_output_;
     pictures_.begin_frame();
 
+    // What an opaque screen hides is not drawn at all, the scenery included.
+    if (const std::size_t cover = last_cover(list); cover > 0) {
+        backdrop_.forget();
+        clear(list);
+        return draw_from(list, cover);
+    }
     const auto bounds = scenery_bounds(list);
     const auto repaint = bounds ? backdrop_.changes(list, *bounds, output_) : std::nullopt;
     if (!bounds) backdrop_.forget();
@@ -159,12 +193,16 @@ void Renderer::show_kept_scenery(const DrawList& list) {
     device_.show(*backdrop_.texture(), device_.turns_targets_over());
     kept_scenery_shown_ += static_cast<double>(output_.x) * output_.y;
     clip_ = {};
+    draw_from(list, list.backdrop_end);
+}
+
+void Renderer::draw_from(const DrawList& list, std::size_t first) {
     std::size_t space = 0;
-    for (std::size_t i = 0; i < list.backdrop_end; ++i) {
+    for (std::size_t i = 0; i < first; ++i) {
         if (std::holds_alternative<DrawList::UseSpace>(list.commands[i])) space = i;
     }
-    draw_commands(list, space, space + 1);
-    draw_commands(list, list.backdrop_end, list.commands.size());
+    if (space < first) draw_commands(list, space, space + 1);
+    draw_commands(list, first, list.commands.size());
 }
 
 std::optional<std::vector<SDL_Rect>> Renderer::scenery_bounds(const DrawList& list) {

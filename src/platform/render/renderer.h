@@ -31,6 +31,8 @@ private:
     SDL_Rect bounds_of(const DrawList& list, const DrawList::Command& command, const Affine& to_pixels);
     void paint_scenery(const DrawList& list, const std::vector<SDL_Rect>& bounds, const SDL_Rect& area);
     void show_kept_scenery(const DrawList& list);
+    /// The commands from `first` on, in the space that the commands before it left in use.
+    void draw_from(const DrawList& list, std::size_t first);
 
     void add(const DrawList& list, const DrawList::Sprite& sprite);
     void add(const DrawList& list, const DrawList::Patch& patch);
