@@ -2,6 +2,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
@@ -44,7 +45,10 @@ ALCdevice* open_usual_card() {
 
 SoundCard::SoundCard(ALCdevice* device, std::vector<ALCint> attributes) : device_(device) {
     if (device_ == nullptr) return;
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    // The context keeps a pool of a few hundred voices, each with room for sends to effects that the game never uses:
+    // without them, it holds 0.75 MiB less.
+    attributes.insert(attributes.end(),
+                      {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
     context_ = alcCreateContext(device_, attributes.data());
     alcMakeContextCurrent(context_);
 }
