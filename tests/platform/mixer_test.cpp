@@ -229,7 +229,7 @@ TEST_F(Listening, AMonoEffectIsHeardInBothSpeakersAsItWouldBeWidenedToStereoTime
     std::vector<StereoFrame> widened(ticks * frames_per_tick);
     stored->read(0, widened);
 
-    // Above half a gain, the make-up for the pan lifts a voice past 1. Fading a playing voice keeps the make-up too.
+    // At full gain, the make-up for the pan lifts a voice past 1. A voice faded as it plays keeps the make-up too.
     for (const auto [played_at, faded_to] : {std::pair{1.0, 1.0}, {1.0, 0.4}, {0.5, 0.5}}) {
         SCOPED_TRACE(testing::Message() << played_at << " then " << faded_to);
         mixer.fade(coin, played_at, 0);
