@@ -55,7 +55,7 @@ void OpenAlMixer::play(Sound sound, double pitch) {
     alSourceStop(voice.source);
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer_of(sound)));
     alSourcef(voice.source, AL_PITCH, static_cast<float>(pitch));
-    alSourcef(voice.source, AL_GAIN, static_cast<float>(gain(sound)));
+    alSourcef(voice.source, AL_GAIN, voice_gain(sound));
     alSourcePlay(voice.source);
 }
 
@@ -84,15 +84,14 @@ void OpenAlMixer::seek(Sound loop, double seconds) {
 }
 
 ALuint OpenAlMixer::buffer_of(Sound sound) {
-    ALuint& buffer = track(sound).buffer;
-    if (buffer == AL_NONE) {
+    Track& loaded = track(sound);
+    if (loaded.buffer == AL_NONE) {
         const std::unique_ptr<SoundStream> stream = open_sound(baked_file(folder_, sound));
-        std::vector<StereoFrame> frames(stream->length());
-        stream->read(0, frames);
-        alGenBuffers(1, &buffer);
-        fill_buffer(buffer, frames);
+        loaded.channels = stream->channels();
+        alGenBuffers(1, &loaded.buffer);
+        fill_buffer(loaded.buffer, stream->read_whole(), loaded.channels);
     }
-    return buffer;
+    return loaded.buffer;
 }
 
 /// An idle voice, or else the oldest: what is left of its sound is the least missed.
@@ -103,11 +102,15 @@ OpenAlMixer::Voice& OpenAlMixer::take_voice() {
     return voices_.back();
 }
 
+float OpenAlMixer::voice_gain(Sound sound) {
+    return static_cast<float>(gain(sound) * (track(sound).channels == 1 ? mono_make_up : 1));
+}
+
 void OpenAlMixer::set_gain(Sound sound, double gain) {
     if (std::exchange(track(sound).gain, gain) == gain) return;
     loops_.set_gain(sound, gain);
     for (const Voice& voice : voices_) {
-        if (voice.sound == sound) alSourcef(voice.source, AL_GAIN, static_cast<float>(gain));
+        if (voice.sound == sound) alSourcef(voice.source, AL_GAIN, voice_gain(sound));
     }
 }
 

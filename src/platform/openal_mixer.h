@@ -37,7 +37,8 @@ public:
 private:
     /// What is kept for each sound of the bank.
     struct Track {
-        ALuint buffer = AL_NONE;  ///< The whole effect, once it has been played.
+        ALuint buffer = AL_NONE;  ///< The whole effect as it is stored, once it has been played.
+        int channels = 2;         ///< The buffer's.
         double gain = 1;
         double target = 1;
         double gain_per_second = 0;
@@ -50,6 +51,8 @@ private:
     Track& track(Sound sound) { return tracks_.at(static_cast<std::size_t>(sound)); }
     ALuint buffer_of(Sound sound);
     Voice& take_voice();
+    /// The gain of a voice that plays the sound: its own, made up for the pan where it is mono.
+    float voice_gain(Sound sound);
     void set_gain(Sound sound, double gain);
     void advance_fades(double seconds);
 

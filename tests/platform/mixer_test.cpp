@@ -82,14 +82,19 @@ constexpr float inaudible = 0.0005F;
 const std::vector<ALCint> loopback_attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                               ALC_FLOAT_SOFT,           ALC_FREQUENCY,   frames_per_second};
 
-/// What the loopback device plays next, without a word to the mixer.
-Signal hear_on(ALCdevice* device, int frames) {
+/// What the loopback device plays next in each speaker, without a word to the mixer.
+std::array<Signal, 2> hear_both_on(ALCdevice* device, int frames) {
     std::vector<std::array<float, 2>> stereo(frames);
     alcRenderSamplesSOFT(device, stereo.data(), frames);
-    Signal left;
-    for (const auto& frame : stereo) left.push_back(frame[0]);
-    return left;
+    std::array<Signal, 2> speakers;
+    for (const auto& frame : stereo) {
+        speakers[0].push_back(frame[0]);
+        speakers[1].push_back(frame[1]);
+    }
+    return speakers;
 }
+
+Signal hear_on(ALCdevice* device, int frames) { return hear_both_on(device, frames)[0]; }
 
 /// Listens to the real mix of the real bank through OpenAL's loopback device.
 class Listening : public testing::Test {
@@ -103,6 +108,17 @@ protected:
             each_tick();
             mixer.update();
             std::ranges::copy(hear_without_update(frames_per_tick), std::back_inserter(heard));
+        }
+        return heard;
+    }
+
+    /// Both speakers, with an update a tick.
+    std::array<Signal, 2> hear_both(int ticks) {
+        std::array<Signal, 2> heard;
+        for (; ticks > 0; --ticks) {
+            mixer.update();
+            const std::array<Signal, 2> speakers = hear_both_on(device, frames_per_tick);
+            for (const int speaker : {0, 1}) std::ranges::copy(speakers[speaker], std::back_inserter(heard[speaker]));
         }
         return heard;
     }
@@ -206,12 +222,36 @@ TEST_F(Listening, AFadeRisesEvenlyFromSilenceAndEndsOnItsTarget) {
     EXPECT_EQ(mixer.gain(snd_bgm1), 0.9);
 }
 
-TEST_F(Listening, AnEffectIsHeardAtItsBakedLevelTimesItsGainAndEndsSoonerAtAHigherPitch) {
-    const std::int64_t length = file_of(coin)->length();
-    const int ticks = static_cast<int>(length / frames_per_tick);
-    mixer.fade(coin, 0.5, 0);
+TEST_F(Listening, AMonoEffectIsHeardInBothSpeakersAsItWouldBeWidenedToStereoTimesItsGain) {
+    const std::unique_ptr<SoundStream> stored = file_of(coin);
+    ASSERT_EQ(stored->channels(), 1);
+    const int ticks = static_cast<int>(stored->length() / frames_per_tick);
+    std::vector<StereoFrame> widened(ticks * frames_per_tick);
+    stored->read(0, widened);
+
+    // At full gain, the make-up for the pan lifts a voice past 1. A voice faded as it plays keeps the make-up too.
+    for (const auto [played_at, faded_to] : {std::pair{1.0, 1.0}, {1.0, 0.4}, {0.5, 0.5}}) {
+        SCOPED_TRACE(testing::Message() << played_at << " then " << faded_to);
+        mixer.fade(coin, played_at, 0);
+        mixer.play(coin, 1);
+        mixer.fade(coin, faded_to, 0);
+        const std::array<Signal, 2> heard = hear_both(ticks);
+        for (const int speaker : {0, 1}) {
+            Signal expected;
+            for (const StereoFrame frame : widened) {
+                expected.push_back(static_cast<float>((speaker == 0 ? frame.left : frame.right) * faded_to / 32768));
+            }
+            EXPECT_GT(peak(heard[speaker]), 0.03) << speaker;
+            EXPECT_LT(departure(heard[speaker], expected), inaudible) << speaker;
+        }
+        hear(1);  // To the very end.
+    }
+}
+
+TEST_F(Listening, AnEffectEndsSoonerAtAHigherPitch) {
+    const int ticks = static_cast<int>(file_of(coin)->length() / frames_per_tick);
     mixer.play(coin, 1);
-    EXPECT_NEAR(peak(hear(ticks)), peak(score_of(std::array{coin}, 0, length)) / 2, 0.005);
+    hear(ticks / 2 + 2);
     EXPECT_TRUE(mixer.is_playing(coin));
 
     mixer.play(coin, 2);
@@ -265,7 +305,7 @@ TEST(Mixer, FedByItsOwnThreadTheMusicPlaysOnThroughATickFarLaterThanAllThatIsQue
     EXPECT_LT(fit(heard, score_of(layers, 0, heard.size()), 256).departure, inaudible);
 }
 
-TEST(StoredSounds, AMonoSoundReadsAsStereoInEitherFormAndAfterItsEndComesItsBeginning) {
+TEST(StoredSounds, AMonoSoundReadsAsStereoOrAsStoredInEitherFormAndAfterItsEndComesItsBeginning) {
     constexpr std::int64_t half_a_second = frames_per_second / 2;
     std::vector<StereoFrame> stored(half_a_second);
     open_sound(TONE_FIXTURE ".wav")->read(0, stored);
@@ -285,6 +325,12 @@ TEST(StoredSounds, AMonoSoundReadsAsStereoInEitherFormAndAfterItsEndComesItsBegi
         for (std::int64_t i = 0; i < 200; ++i) {
             ASSERT_EQ(across_the_end[i].left, whole[(half_a_second - 100 + i) % half_a_second].left) << i;
         }
+        // Read whole, as an effect is for the card, it keeps one sample a frame.
+        tone->read(100, across_the_end);  // The whole is read from the start, wherever the last read ended.
+        EXPECT_EQ(tone->channels(), 1);
+        const std::vector<std::int16_t> as_stored = tone->read_whole();
+        ASSERT_EQ(std::ssize(as_stored), half_a_second);
+        for (std::int64_t i = 0; i < half_a_second; ++i) ASSERT_EQ(as_stored[i], whole[i].left) << i;
     }
 }
 

@@ -109,9 +109,12 @@ struct FakeDevices {
     FakeClock clock;
     FakeGlyphs glyphs;
     FakeHost host;
-    Files* disk = nullptr;  ///< A real disk, used instead of `files` where saving itself is tested.
+    Files* disk = nullptr;      ///< A real disk, used instead of `files` where saving itself is tested.
+    Mixer* speakers = nullptr;  ///< A real mixer, heard instead of `mixer` where the sitting is shown in a window.
 
-    Devices ports() { return {disk ? *disk : files, mixer, http, prompts, ads, clock, glyphs, host}; }
+    Devices ports() {
+        return {disk ? *disk : files, speakers ? *speakers : mixer, http, prompts, ads, clock, glyphs, host};
+    }
 };
 
 }  // namespace td

@@ -95,6 +95,7 @@ int run_command(Options& options) {
     if (in_a_window) {
         window.emplace();
         duel.fake.glyphs.real = &window->typefaces();
+        duel.fake.speakers = &window->mixer();
         duel.show_frames = [&](const DrawList& list) { window->show(list); };
     }
     choose_hero(duel, hero_id);

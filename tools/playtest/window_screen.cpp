@@ -7,6 +7,7 @@ void WindowScreen::show(const DrawList& list) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
     }
+    mixer_.update();
     renderer_.draw(list);
     window_.device().flush();
     window_.present();

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "platform/disk_files.h"
+#include "platform/openal_mixer.h"
 #include "platform/render/renderer.h"
 #include "platform/window/window.h"
 
 namespace td {
 
-/// A real window that shows what a sitting draws, tick by tick, as fast as the sitting plays. It takes no input: the
-/// autopilot plays on, and a look at the window (or at the memory it costs) is all it is for.
+/// A real window that shows what a sitting draws, tick by tick, as fast as the sitting plays, and real speakers that
+/// play what it asks to be heard. It takes no input: the autopilot plays on, and a look at the window (or at the memory
+/// it costs) is all it is for.
 class WindowScreen {
 public:
     Typefaces& typefaces() { return typefaces_; }
+    Mixer& mixer() { return mixer_; }
+    /// Shows a tick's picture, and hands the mixer what the tick asked of it, as the game does once a frame.
     void show(const DrawList& list);
 
 private:
@@ -19,6 +23,7 @@ private:
     // Waiting for the display would hold the run to real time: ten minutes for a hundred floors.
     Window window_{assets_, false};
     Renderer renderer_{window_.device(), typefaces_, assets_};
+    OpenAlMixer mixer_{assets_ / "sound"};
 };
 
 }  // namespace td

@@ -2,6 +2,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
@@ -44,7 +45,10 @@ ALCdevice* open_usual_card() {
 
 SoundCard::SoundCard(ALCdevice* device, std::vector<ALCint> attributes) : device_(device) {
     if (device_ == nullptr) return;
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    // The context keeps a pool of a few hundred voices, each with room for sends to effects that the game never uses:
+    // without them, it holds 0.75 MiB less.
+    attributes.insert(attributes.end(),
+                      {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
     context_ = alcCreateContext(device_, attributes.data());
     alcMakeContextCurrent(context_);
 }
@@ -67,6 +71,10 @@ ALuint make_source() {
     ALuint source = 0;
     alGenSources(1, &source);
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    // A mono sound has no speaker of its own, so it is panned: to the middle, wherever the source and the listener
+    // stand, and with room for the gain that makes up for the pan.
+    alSourcei(source, AL_SOURCE_SPATIALIZE_SOFT, AL_FALSE);
+    alSourcef(source, AL_MAX_GAIN, static_cast<float>(mono_make_up));
     // The last resampler is the finest. The usual one dulls the treble wherever the card's rate is not ours.
     alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1);
     return source;
@@ -83,6 +91,11 @@ bool is_sounding(ALuint source) { return source_value(source, AL_SOURCE_STATE) =
 void fill_buffer(ALuint buffer, std::span<const StereoFrame> frames) {
     alBufferData(buffer, AL_FORMAT_STEREO16, frames.data(), static_cast<ALsizei>(frames.size_bytes()),
                  frames_per_second);
+}
+
+void fill_buffer(ALuint buffer, std::span<const std::int16_t> samples, int channels) {
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), frames_per_second);
 }
 
 }  // namespace td

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace td {
 
@@ -15,8 +16,8 @@ struct StereoFrame {
     std::int16_t right = 0;
 };
 
-/// A sound of the bank, read from disk a piece at a time, whatever form it was stored in. Mono reads as stereo, and a
-/// damaged file as silence.
+/// A sound of the bank, read from disk a piece at a time, whatever form it was stored in: mono, as the effects are, or
+/// stereo, as the music is. A damaged file reads as silence.
 class SoundStream {
 public:
     SoundStream() = default;
@@ -26,12 +27,17 @@ public:
 
     /// In frames; never 0.
     virtual std::int64_t length() const = 0;
-    /// Fills `frames` from `first` on. After the sound's end comes its beginning again.
+    /// 1 or 2.
+    virtual int channels() const = 0;
+    /// Fills `frames` from `first` on, mono widened to stereo. After the sound's end comes its beginning again.
     void read(std::int64_t first, std::span<StereoFrame> frames);
+    /// The whole sound as it is stored, a sample for each channel of a frame in turn.
+    std::vector<std::int16_t> read_whole();
 
 private:
-    /// Fills `frames` from `first` on, all of which lie before the end.
-    virtual void read_straight(std::int64_t first, std::span<StereoFrame> frames) = 0;
+    void read_widened(std::int64_t first, std::span<StereoFrame> frames);
+    /// Fills `samples`, a whole number of frames from `first` on, all of which lie before the end.
+    virtual void read_stored(std::int64_t first, std::span<std::int16_t> samples) = 0;
 };
 
 /// The sound stored at `path`, a WAV or an Ogg Vorbis file by its extension.

@@ -6,7 +6,6 @@
 namespace td {
 namespace {
 
-static_assert(sizeof(StereoFrame) == 4, "frames are filled as a plain run of samples");
 static_assert(std::endian::native == std::endian::little, "the decoder is asked for samples in the machine's order");
 
 constexpr int little_endian = 0;
@@ -28,17 +27,10 @@ VorbisFile::~VorbisFile() {
     if (open_) ov_clear(&file_);
 }
 
-void VorbisFile::read_straight(std::int64_t first, std::span<StereoFrame> frames) {
-    const std::span<std::int16_t> samples(&frames.front().left, frames.size() * 2);
+void VorbisFile::read_stored(std::int64_t first, std::span<std::int16_t> samples) {
     std::size_t decoded = 0;
-    if (length_ > 1 && (ov_pcm_tell(&file_) == first || ov_pcm_seek(&file_, first) == 0)) {
-        decoded = decode(samples.first(frames.size() * channels_));
-    }
+    if (length_ > 1 && (ov_pcm_tell(&file_) == first || ov_pcm_seek(&file_, first) == 0)) decoded = decode(samples);
     std::fill(samples.begin() + static_cast<std::ptrdiff_t>(decoded), samples.end(), 0);
-    if (channels_ == 1) {
-        // Widened in place from the back, so that no sample is overwritten before it is read.
-        for (std::size_t i = frames.size(); i-- > 0;) frames[i] = {samples[i], samples[i]};
-    }
 }
 
 std::size_t VorbisFile::decode(std::span<std::int16_t> samples) {

@@ -16,9 +16,10 @@ public:
     ~VorbisFile() override;
 
     std::int64_t length() const override { return length_; }
+    int channels() const override { return channels_; }
 
 private:
-    void read_straight(std::int64_t first, std::span<StereoFrame> frames) override;
+    void read_stored(std::int64_t first, std::span<std::int16_t> samples) override;
     /// Fills `samples`, a channel after the other, and returns how many it filled: fewer where the file is damaged.
     std::size_t decode(std::span<std::int16_t> samples);
 

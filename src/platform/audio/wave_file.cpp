@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <string_view>
-#include <vector>
 
 namespace td {
 namespace {
@@ -47,13 +46,10 @@ WaveFile::WaveFile(const std::filesystem::path& path) : file_(path, std::ios::bi
     }
 }
 
-void WaveFile::read_straight(std::int64_t first, std::span<StereoFrame> frames) {
-    std::vector<std::int16_t> samples(frames.size() * channels_);
+void WaveFile::read_stored(std::int64_t first, std::span<std::int16_t> samples) {
+    std::ranges::fill(samples, 0);  // What a file cut short lacks.
     file_.seekg(samples_start_ + first * channels_ * bytes_per_sample);
     read_into(file_, samples.data(), samples.size());
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        frames[i] = {samples[i * channels_], samples[(i + 1) * channels_ - 1]};
-    }
 }
 
 }  // namespace td

@@ -12,9 +12,10 @@ public:
     explicit WaveFile(const std::filesystem::path& path);
 
     std::int64_t length() const override { return length_; }
+    int channels() const override { return channels_; }
 
 private:
-    void read_straight(std::int64_t first, std::span<StereoFrame> frames) override;
+    void read_stored(std::int64_t first, std::span<std::int16_t> samples) override;
 
     std::ifstream file_;
     int channels_ = 1;
