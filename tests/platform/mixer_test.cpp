@@ -230,7 +230,7 @@ TEST_F(Listening, AMonoEffectIsHeardInBothSpeakersAsItWouldBeWidenedToStereoTime
     stored->read(0, widened);
 
     // At full gain, the make-up for the pan lifts a voice past 1. A voice faded as it plays keeps the make-up too.
-    for (const auto [played_at, faded_to] : {std::pair{1.0, 1.0}, {1.0, 0.4}, {0.5, 0.5}}) {
+    for (const auto& [played_at, faded_to] : {std::pair{1.0, 1.0}, {1.0, 0.4}, {0.5, 0.5}}) {
         SCOPED_TRACE(testing::Message() << played_at << " then " << faded_to);
         mixer.fade(coin, played_at, 0);
         mixer.play(coin, 1);
