@@ -6,6 +6,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 namespace td::raster {
 namespace {
@@ -85,10 +88,149 @@ inline __m128i modulate(__m128i p, __m128i tint_wide) {
 }
 #endif
 
+#ifdef __x86_64__
+/// The busiest loops again, eight pixels at a time, for processors that have AVX2 (most have, but not all, so the
+/// game asks at run time). Each does the same sums as its four-at-a-time twin, returns how many pixels it did, a
+/// multiple of eight, and leaves the rest to the loops that follow it.
+namespace avx2 {
+
+#define AVX2 [[gnu::target("avx2")]]
+
+bool present() {
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return has;
+}
+
+AVX2 inline __m256i load(const Pixel* at) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)); }
+AVX2 inline void store(Pixel* at, __m256i pixels) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels); }
+AVX2 inline bool clear(__m256i pixels) { return _mm256_testz_si256(pixels, pixels) != 0; }
+
+AVX2 inline __m256i times(__m256i x, __m256i y) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, y), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+AVX2 inline __m256i alphas(__m256i wide) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wide, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+AVX2 inline __m256i over(__m256i d, __m256i s) {
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    const __m256i s_low = _mm256_unpacklo_epi8(s, zero), s_high = _mm256_unpackhi_epi8(s, zero);
+    const __m256i low = times(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, alphas(s_low)));
+    const __m256i high = times(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, alphas(s_high)));
+    return _mm256_adds_epu8(s, _mm256_packus_epi16(low, high));
+}
+AVX2 inline __m256i modulate(__m256i p, __m256i tint_wide) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(times(_mm256_unpacklo_epi8(p, zero), tint_wide),
+                               times(_mm256_unpackhi_epi8(p, zero), tint_wide));
+}
+/// 16-bit lanes `to` 256ths of the way from `x` to `y`.
+AVX2 inline __m256i mix(__m256i x, __m256i y, __m256i to) {
+    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(x, _mm256_sub_epi16(_mm256_set1_epi16(256), to)),
+                                         _mm256_mullo_epi16(y, to));
+    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
+}
+/// Eight pixels each its own share of the way from `a` to `b`: 256ths, in 32-bit lanes of `shares`.
+AVX2 inline __m256i lerp(__m256i a, __m256i b, __m256i shares) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i doubled = _mm256_or_si256(shares, _mm256_slli_epi32(shares, 16));
+    const __m256i to_low = _mm256_unpacklo_epi32(doubled, doubled), to_high = _mm256_unpackhi_epi32(doubled, doubled);
+    return _mm256_packus_epi16(mix(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), to_low),
+                               mix(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), to_high));
+}
+/// The share between texels of eight positions in 1/65536 of a texel.
+AVX2 inline __m256i shares(__m256i at) { return _mm256_and_si256(_mm256_srli_epi32(at, 8), _mm256_set1_epi32(255)); }
+/// `first`, and seven more `step` apart, in 32-bit lanes.
+AVX2 inline __m256i ramp(std::int64_t first, std::int64_t step) {
+    const __m256i k = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    return _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(first)),
+                            _mm256_mullo_epi32(k, _mm256_set1_epi32(static_cast<int>(step))));
+}
+AVX2 inline __m256i gather(const Pixel* at, __m256i offsets) {
+    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(at), offsets, 4);
+}
+
+AVX2 int blend_row(Pixel* out, const Pixel* source, int count, Pixel tint, Blend blend) {
+    const bool tinted = tint != opaque_white;
+    const __m256i colour_bits = _mm256_set1_epi32(0x00FFFFFF), alpha_bits = _mm256_set1_epi32(~0x00FFFFFF);
+    const __m256i tint_wide = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(tint)), _mm256_setzero_si256());
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256i s = load(source + i);
+        if (tinted) s = modulate(s, tint_wide);
+        if (clear(s)) continue;
+        if (blend == Blend::additive) {
+            store(out + i, _mm256_adds_epu8(load(out + i), _mm256_and_si256(s, colour_bits)));
+        } else if (_mm256_testc_si256(s, alpha_bits)) {
+            store(out + i, s);
+        } else {
+            store(out + i, over(load(out + i), s));
+        }
+    }
+    return i;
+}
+
+AVX2 int lerp_rows(Pixel* out, const Pixel* a, const Pixel* b, int count, Pixel share) {
+    const __m256i zero = _mm256_setzero_si256(), to = _mm256_set1_epi16(static_cast<short>(share));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i x = load(a + i), y = load(b + i);
+        const __m256i low = mix(_mm256_unpacklo_epi8(x, zero), _mm256_unpacklo_epi8(y, zero), to);
+        const __m256i high = mix(_mm256_unpackhi_epi8(x, zero), _mm256_unpackhi_epi8(y, zero), to);
+        store(out + i, _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+
+/// Bilinear samples for a run whose four texels all lie within the texture, positions and offsets held in 32 bits.
+AVX2 int sample_within(const Texels& texels, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
+                       int count, Pixel* out) {
+    __m256i us = ramp(u, du), vs = ramp(v, dv);
+    const __m256i u_step = _mm256_set1_epi32(static_cast<int>(du * 8)),
+                  v_step = _mm256_set1_epi32(static_cast<int>(dv * 8));
+    const __m256i stride = _mm256_set1_epi32(static_cast<int>(texels.stride));
+    const Pixel* const upper = texels.pixels;
+    const Pixel* const lower = upper + texels.stride;
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i offsets =
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(vs, 16), stride), _mm256_srli_epi32(us, 16));
+        const __m256i a = gather(upper, offsets), b = gather(upper + 1, offsets);
+        const __m256i c = gather(lower, offsets), d = gather(lower + 1, offsets);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+        const __m256i across = shares(us);
+        store(out + i, clear(any) ? any : lerp(lerp(a, b, across), lerp(c, d, across), shares(vs)));
+        us = _mm256_add_epi32(us, u_step);
+        vs = _mm256_add_epi32(vs, v_step);
+    }
+    return i;
+}
+
+/// Samples of `line`, a row of texels already blended between two rows, from `across` in steps of `step`.
+AVX2 int sample_line(const Pixel* line, std::int64_t across, std::int64_t step, int count, Pixel* out) {
+    __m256i at = ramp(across, step);
+    const __m256i steps = _mm256_set1_epi32(static_cast<int>(step * 8));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i columns = _mm256_srli_epi32(at, 16);
+        store(out + i, lerp(gather(line, columns), gather(line + 1, columns), shares(at)));
+        at = _mm256_add_epi32(at, steps);
+    }
+    return i;
+}
+
+#undef AVX2
+
+}  // namespace avx2
+#endif
+
 /// `source` times `tint`, blended over `out`.
 void blend_row(Pixel* out, const Pixel* source, int count, Pixel tint, Blend blend) {
     const bool tinted = tint != opaque_white;
     int i = 0;
+#ifdef __x86_64__
+    if (avx2::present()) i = avx2::blend_row(out, source, count, tint, blend);
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128(), colour_bits = _mm_set1_epi32(0x00FFFFFF);
     const __m128i tint_wide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
@@ -171,6 +313,13 @@ Pixel bilinear_within(const Texels& texels, std::int64_t u, std::int64_t v) {
     return lerp(lerp(a, b, share_of(u)), lerp(c, d, share_of(u)), share_of(v));
 }
 
+#ifdef __x86_64__
+/// Whether every position and offset within `texels` fits the 32-bit lanes of the eight-at-a-time loops.
+bool in_lanes(const Texels& texels) {
+    return texels.width < 32768 && texels.height < 32768 && texels.height * texels.stride < std::int64_t{1} << 31;
+}
+#endif
+
 /// Samples `count` points from (u, v) in steps of (du, dv), sparing the clamping where the whole run keeps within.
 template <bool linear>
 void sample_run(const Texels& texels, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int count,
@@ -181,6 +330,13 @@ void sample_run(const Texels& texels, std::int64_t u, std::int64_t v, std::int64
                         std::min(v, last_v) >= 0 && (std::max(v, last_v) >> 16) + reach < texels.height;
     if (within) {
         int i = 0;
+#ifdef __x86_64__
+        if constexpr (linear) {
+            if (avx2::present() && in_lanes(texels)) i = avx2::sample_within(texels, u, v, du, dv, count, out);
+            u += du * i;
+            v += dv * i;
+        }
+#endif
 #ifdef __SSE2__
         if constexpr (linear) {
             for (; i + 4 <= count; i += 4) {
@@ -216,6 +372,9 @@ void sample_run(const Texels& texels, std::int64_t u, std::int64_t v, std::int64
 /// `count` pixels `share` 256ths of the way from row `a` to row `b`.
 void lerp_rows(Pixel* out, const Pixel* a, const Pixel* b, int count, Pixel share) {
     int i = 0;
+#ifdef __x86_64__
+    if (avx2::present()) i = avx2::lerp_rows(out, a, b, count, share);
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
     const __m128i to = _mm_set1_epi16(static_cast<short>(share));
@@ -523,6 +682,12 @@ std::optional<const Pixel*> Rasteriser::sample_upright(std::int64_t u, std::int6
         return sampled_.data();
     }
     int i = 0;
+#ifdef __x86_64__
+    if (avx2::present() && columns < 32768) {
+        i = avx2::sample_line(line, across, u_step_, count, sampled_.data());
+        across += u_step_ * i;
+    }
+#endif
 #ifdef __SSE2__
     for (; i + 4 <= count; i += 4) {
         std::int64_t at[4], columns_at[4];
