@@ -412,6 +412,35 @@ void slide(Pixel* out, const Pixel* line, std::int64_t from, bool backwards, int
     for (; i < count; ++i) out[i] = lerp(line[from - i], line[from - i + 1], share);
 }
 
+/// `count` samples of `line`, `length` texels blended already between two rows (or columns) of the texture, from
+/// `across` in steps of `step`, both in 1/65536 of a texel.
+void sample_line(Pixel* out, const Pixel* line, std::int64_t length, std::int64_t across, std::int64_t step,
+                 int count) {
+    if (step == 65536 || step == -65536) return slide(out, line, across >> 16, step < 0, count, share_of(across));
+    int i = 0;
+#ifdef __x86_64__
+    if (avx2::present() && length < 32768) {
+        i = avx2::sample_line(line, across, step, count, out);
+        across += step * i;
+    }
+#endif
+#ifdef __SSE2__
+    for (; i + 4 <= count; i += 4) {
+        std::int64_t at[4], columns_at[4];
+        for (int k = 0; k < 4; ++k, across += step) {
+            at[k] = across;
+            columns_at[k] = across >> 16;
+        }
+        const __m128i mixed = lerp(gather(line, columns_at), gather(line + 1, columns_at), shares(at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mixed);
+    }
+#endif
+    for (; i < count; ++i, across += step) {
+        const Pixel* const pair = line + (across >> 16);
+        out[i] = lerp(pair[0], pair[1], share_of(across));
+    }
+}
+
 /// In 1/65536, rounded half away from zero.
 std::int64_t fixed(double value) {
     const double scaled = std::clamp(value, -1e9, 1e9) * 65536;
@@ -636,6 +665,9 @@ const Pixel* Rasteriser::fetch(double x, double y, int count, Pixel& tint) {
     if (texels.linear && v_step_ == 0) {
         if (const auto upright = sample_upright(u, v, count, tint)) return *upright;
     }
+    if (texels.linear && u_step_ == 0) {
+        if (const auto sideways = sample_sideways(u, v, count)) return *sideways;
+    }
     (texels.linear ? sample_run<true> : sample_run<false>)(texels, u, v, u_step_, v_step_, count, sampled_.data());
     return sampled_.data();
 }
@@ -676,33 +708,27 @@ std::optional<const Pixel*> Rasteriser::sample_upright(std::int64_t u, std::int6
         return nullptr;
     }
 
-    std::int64_t across = u - (first_column << 16);
-    if (u_step_ == 65536 || u_step_ == -65536) {
-        slide(sampled_.data(), line, across >> 16, u_step_ < 0, count, share_of(across));
-        return sampled_.data();
+    sample_line(sampled_.data(), line, columns, u - (first_column << 16), u_step_, count);
+    return sampled_.data();
+}
+
+/// Where a run keeps to one column of the texture, as on a picture turned a quarter round, the two columns of texels
+/// it lies between are blended once for each row it crosses, and each pixel then blends only along that line. Declines
+/// runs that skip over many rows.
+std::optional<const Pixel*> Rasteriser::sample_sideways(std::int64_t u, std::int64_t v, int count) {
+    const Texels& texels = *texels_;
+    const std::int64_t last = v + v_step_ * (count - 1);
+    const std::int64_t first_row = std::min(v, last) >> 16, rows = (std::max(v, last) >> 16) - first_row + 2;
+    if (rows > 2 * count + 8) return std::nullopt;
+    if (line_.size() < static_cast<std::size_t>(rows)) line_.resize(rows);
+
+    const auto left = column_of(texels, u), right = column_of(texels, u + 65536);
+    const Pixel across = share_of(u);
+    for (std::int64_t i = 0; i < rows; ++i) {
+        const Pixel* const row = row_of(texels, (first_row + i) << 16);
+        line_[i] = lerp(row[left], row[right], across);
     }
-    int i = 0;
-#ifdef __x86_64__
-    if (avx2::present() && columns < 32768) {
-        i = avx2::sample_line(line, across, u_step_, count, sampled_.data());
-        across += u_step_ * i;
-    }
-#endif
-#ifdef __SSE2__
-    for (; i + 4 <= count; i += 4) {
-        std::int64_t at[4], columns_at[4];
-        for (int k = 0; k < 4; ++k, across += u_step_) {
-            at[k] = across;
-            columns_at[k] = across >> 16;
-        }
-        const __m128i mixed = lerp(gather(line, columns_at), gather(line + 1, columns_at), shares(at));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(sampled_.data() + i), mixed);
-    }
-#endif
-    for (; i < count; ++i, across += u_step_) {
-        const Pixel* const pair = line + (across >> 16);
-        sampled_[i] = lerp(pair[0], pair[1], share_of(across));
-    }
+    sample_line(sampled_.data(), line_.data(), rows, v - (first_row << 16), v_step_, count);
     return sampled_.data();
 }
 
