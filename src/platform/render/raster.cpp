@@ -320,53 +320,67 @@ bool in_lanes(const Texels& texels) {
 }
 #endif
 
-/// Samples `count` points from (u, v) in steps of (du, dv), sparing the clamping where the whole run keeps within.
+/// Samples `count` points from (u, v) in steps of (du, dv), all of whose texels lie within the texture.
+template <bool linear>
+void sample_within(const Texels& texels, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int count,
+                   Pixel* out) {
+    int i = 0;
+#ifdef __x86_64__
+    if constexpr (linear) {
+        if (avx2::present() && in_lanes(texels)) i = avx2::sample_within(texels, u, v, du, dv, count, out);
+        u += du * i;
+        v += dv * i;
+    }
+#endif
+#ifdef __SSE2__
+    if constexpr (linear) {
+        for (; i + 4 <= count; i += 4) {
+            std::int64_t us[4], vs[4], offsets[4];
+            for (int k = 0; k < 4; ++k, u += du, v += dv) {
+                us[k] = u;
+                vs[k] = v;
+                offsets[k] = (v >> 16) * texels.stride + (u >> 16);
+            }
+            const Pixel* const upper = texels.pixels;
+            const Pixel* const lower = upper + texels.stride;
+            const __m128i a = gather(upper, offsets), b = gather(upper + 1, offsets);
+            const __m128i c = gather(lower, offsets), d = gather(lower + 1, offsets);
+            const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
+            __m128i mixed = any;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF) {
+                const __m128i across = shares(us);
+                mixed = lerp(lerp(a, b, across), lerp(c, d, across), shares(vs));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mixed);
+        }
+    }
+#endif
+    for (; i < count; ++i, u += du, v += dv) {
+        out[i] = linear ? bilinear_within(texels, u, v) : texels.row(static_cast<int>(v >> 16))[u >> 16];
+    }
+}
+
+/// Samples `count` points from (u, v) in steps of (du, dv). The points whose texels all lie within the texture lie
+/// together along the run, so only the ends that reach past its edges, as a turned picture's do, are clamped.
 template <bool linear>
 void sample_run(const Texels& texels, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int count,
                 Pixel* out) {
-    const std::int64_t last_u = u + du * (count - 1), last_v = v + dv * (count - 1);
     const int reach = linear ? 1 : 0;
-    const bool within = std::min(u, last_u) >= 0 && (std::max(u, last_u) >> 16) + reach < texels.width &&
-                        std::min(v, last_v) >= 0 && (std::max(v, last_v) >> 16) + reach < texels.height;
-    if (within) {
-        int i = 0;
-#ifdef __x86_64__
-        if constexpr (linear) {
-            if (avx2::present() && in_lanes(texels)) i = avx2::sample_within(texels, u, v, du, dv, count, out);
-            u += du * i;
-            v += dv * i;
+    const auto within = [&](int i) {
+        const std::int64_t at_u = u + du * i, at_v = v + dv * i;
+        return at_u >= 0 && (at_u >> 16) + reach < texels.width && at_v >= 0 && (at_v >> 16) + reach < texels.height;
+    };
+    const auto clamped = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            out[i] = linear ? bilinear(texels, u + du * i, v + dv * i) : nearest(texels, u + du * i, v + dv * i);
         }
-#endif
-#ifdef __SSE2__
-        if constexpr (linear) {
-            for (; i + 4 <= count; i += 4) {
-                std::int64_t us[4], vs[4], offsets[4];
-                for (int k = 0; k < 4; ++k, u += du, v += dv) {
-                    us[k] = u;
-                    vs[k] = v;
-                    offsets[k] = (v >> 16) * texels.stride + (u >> 16);
-                }
-                const Pixel* const upper = texels.pixels;
-                const Pixel* const lower = upper + texels.stride;
-                const __m128i a = gather(upper, offsets), b = gather(upper + 1, offsets);
-                const __m128i c = gather(lower, offsets), d = gather(lower + 1, offsets);
-                const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
-                __m128i mixed = any;
-                if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF) {
-                    const __m128i across = shares(us);
-                    mixed = lerp(lerp(a, b, across), lerp(c, d, across), shares(vs));
-                }
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mixed);
-            }
-        }
-#endif
-        for (; i < count; ++i, u += du, v += dv) {
-            out[i] = linear ? bilinear_within(texels, u, v) : texels.row(static_cast<int>(v >> 16))[u >> 16];
-        }
-    } else {
-        for (int i = 0; i < count; ++i, u += du, v += dv)
-            out[i] = linear ? bilinear(texels, u, v) : nearest(texels, u, v);
-    }
+    };
+    int from = 0, to = count;
+    while (from < to && !within(from)) ++from;
+    while (to > from && !within(to - 1)) --to;
+    clamped(0, from);
+    sample_within<linear>(texels, u + du * from, v + dv * from, du, dv, to - from, out + from);
+    clamped(to, count);
 }
 
 /// `count` pixels `share` 256ths of the way from row `a` to row `b`.
