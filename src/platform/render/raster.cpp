@@ -146,8 +146,17 @@ AVX2 inline __m256i ramp(std::int64_t first, std::int64_t step) {
     return _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(first)),
                             _mm256_mullo_epi32(k, _mm256_set1_epi32(static_cast<int>(step))));
 }
-AVX2 inline __m256i gather(const Pixel* at, __m256i offsets) {
-    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(at), offsets, 4);
+
+/// The texels at eight offsets into `at`, and those just right of them. Each texel and its neighbour are read as one
+/// in a plain load: the processor's gathers are slower on some processors than reading each texel alone.
+AVX2 inline void pairs(const Pixel* at, const int (&offsets)[8], __m256i& left, __m256i& right) {
+    const auto pair = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + offsets[k])); };
+    const auto two = [&](int k) { return _mm_unpacklo_epi64(pair(k), pair(k + 1)); };
+    // Pixels 0 and 1 beside 4 and 5, and 2 and 3 beside 6 and 7, so that taking every other texel keeps them in order.
+    const __m256 first = _mm256_castsi256_ps(_mm256_set_m128i(two(4), two(0)));
+    const __m256 second = _mm256_castsi256_ps(_mm256_set_m128i(two(6), two(2)));
+    left = _mm256_castps_si256(_mm256_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+    right = _mm256_castps_si256(_mm256_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
 }
 
 AVX2 int blend_row(Pixel* out, const Pixel* source, int count, Pixel tint, Blend blend) {
@@ -195,8 +204,11 @@ AVX2 int sample_within(const Texels& texels, std::int64_t u, std::int64_t v, std
     for (; i + 8 <= count; i += 8) {
         const __m256i offsets =
             _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(vs, 16), stride), _mm256_srli_epi32(us, 16));
-        const __m256i a = gather(upper, offsets), b = gather(upper + 1, offsets);
-        const __m256i c = gather(lower, offsets), d = gather(lower + 1, offsets);
+        alignas(32) int at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
+        __m256i a, b, c, d;
+        pairs(upper, at, a, b);
+        pairs(lower, at, c, d);
         const __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
         const __m256i across = shares(us);
         store(out + i, clear(any) ? any : lerp(lerp(a, b, across), lerp(c, d, across), shares(vs)));
@@ -212,8 +224,11 @@ AVX2 int sample_line(const Pixel* line, std::int64_t across, std::int64_t step, 
     const __m256i steps = _mm256_set1_epi32(static_cast<int>(step * 8));
     int i = 0;
     for (; i + 8 <= count; i += 8) {
-        const __m256i columns = _mm256_srli_epi32(at, 16);
-        store(out + i, lerp(gather(line, columns), gather(line + 1, columns), shares(at)));
+        alignas(32) int columns[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(columns), _mm256_srli_epi32(at, 16));
+        __m256i left, right;
+        pairs(line, columns, left, right);
+        store(out + i, lerp(left, right, shares(at)));
         at = _mm256_add_epi32(at, steps);
     }
     return i;
