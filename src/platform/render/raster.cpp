@@ -147,8 +147,8 @@ AVX2 inline __m256i ramp(std::int64_t first, std::int64_t step) {
                             _mm256_mullo_epi32(k, _mm256_set1_epi32(static_cast<int>(step))));
 }
 
-/// The texels at eight offsets into `at`, and those just right of them. Each texel and its neighbour are read as one
-/// in a plain load: the processor's gathers are slower on some processors than reading each texel alone.
+/// The texels at eight offsets into `at`, and those just right of them. Each texel and its neighbour are read in one
+/// plain load: on some processors the gather instruction is slower than that.
 AVX2 inline void pairs(const Pixel* at, const int (&offsets)[8], __m256i& left, __m256i& right) {
     const auto pair = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + offsets[k])); };
     const auto two = [&](int k) { return _mm_unpacklo_epi64(pair(k), pair(k + 1)); };
@@ -218,7 +218,7 @@ AVX2 int sample_within(const Texels& texels, std::int64_t u, std::int64_t v, std
     return i;
 }
 
-/// Samples of `line`, a row of texels already blended between two rows, from `across` in steps of `step`.
+/// Samples of `line`, texels already blended between two rows or columns, from `across` in steps of `step`.
 AVX2 int sample_line(const Pixel* line, std::int64_t across, std::int64_t step, int count, Pixel* out) {
     __m256i at = ramp(across, step);
     const __m256i steps = _mm256_set1_epi32(static_cast<int>(step * 8));
