@@ -180,11 +180,15 @@ TEST_F(SoftwareDrawing, BothBlendsFollowTheirFormulas) {
     };
     for (const Case& c : cases) {
         device.clear(c.under);
-        // A row of texels one to a pixel, six of them, for four at a time and two alone; and one texel stretched.
-        const auto row = texture({6, 1}, Filter::linear, std::vector(6, c.texel));
+        // Rows of texels one to a pixel, and of one texel stretched: eight, for eight at a time, and six, for four at
+        // a time and two alone.
+        const auto row = texture({8, 1}, Filter::linear, std::vector(8, c.texel));
         const auto lone = texture({1, 1}, Filter::linear, {c.texel});
-        quad(row.get(), {0, 0, 6, 1}, c.vertex, c.blend);
-        quad(lone.get(), {0, 1, 6, 1}, c.vertex, c.blend);
+        for (const int width : {8, 6}) {
+            const float y = width == 8 ? 0 : 2, w = static_cast<float>(width);
+            quad(row.get(), {0, y, w, 1}, c.vertex, c.blend, {0, 0, w / 8, 1});
+            quad(lone.get(), {0, y + 1, w, 1}, c.vertex, c.blend);
+        }
         const double alpha = c.vertex.a / 255.0 * c.texel.a / 255.0;
         const auto expected = [&](int under, int vertex, int texel) {
             const double src = vertex / 255.0 * texel / 255.0 * alpha;
@@ -193,7 +197,10 @@ TEST_F(SoftwareDrawing, BothBlendsFollowTheirFormulas) {
         };
         const Rgba wanted{expected(c.under.red, c.vertex.r, c.texel.r), expected(c.under.green, c.vertex.g, c.texel.g),
                           expected(c.under.blue, c.vertex.b, c.texel.b), 255};
-        for (int x = 0; x < 12; ++x) expect_near(at(x % 6, x / 6), wanted, "case " + std::to_string(&c - cases));
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < (y < 2 ? 8 : 6); ++x)
+                expect_near(at(x, y), wanted, "case " + std::to_string(&c - cases));
+        }
     }
 }
 

@@ -179,6 +179,24 @@ AVX2 int blend_row(Pixel* out, const Pixel* source, int count, Pixel tint, Blend
     return i;
 }
 
+AVX2 int fill_row(Pixel* out, int count, Pixel colour, Blend blend) {
+    const __m256i s = _mm256_set1_epi32(static_cast<int>(colour)), zero = _mm256_setzero_si256();
+    const __m256i keep = _mm256_set1_epi16(static_cast<short>(255 - alpha_of(colour)));
+    const __m256i s_colour = _mm256_and_si256(s, _mm256_set1_epi32(0x00FFFFFF));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i d = load(out + i);
+        if (blend == Blend::additive) {
+            store(out + i, _mm256_adds_epu8(d, s_colour));
+        } else {
+            const __m256i low = times(_mm256_unpacklo_epi8(d, zero), keep);
+            const __m256i high = times(_mm256_unpackhi_epi8(d, zero), keep);
+            store(out + i, _mm256_adds_epu8(s, _mm256_packus_epi16(low, high)));
+        }
+    }
+    return i;
+}
+
 AVX2 int lerp_rows(Pixel* out, const Pixel* a, const Pixel* b, int count, Pixel share) {
     const __m256i zero = _mm256_setzero_si256(), to = _mm256_set1_epi16(static_cast<short>(share));
     int i = 0;
@@ -278,6 +296,9 @@ void fill_row(Pixel* out, int count, Pixel colour, Blend blend) {
         return;
     }
     int i = 0;
+#ifdef __x86_64__
+    if (avx2::present()) i = avx2::fill_row(out, count, colour, blend);
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i s = _mm_set1_epi32(static_cast<int>(colour));
