@@ -180,11 +180,15 @@ TEST_F(SoftwareDrawing, BothBlendsFollowTheirFormulas) {
     };
     for (const Case& c : cases) {
         device.clear(c.under);
-        // A row of texels one to a pixel, six of them, for four at a time and two alone; and one texel stretched.
-        const auto row = texture({6, 1}, Filter::linear, std::vector(6, c.texel));
+        // Rows of texels one to a pixel, and of one texel stretched: eight, for eight at a time, and six, for four at
+        // a time and two alone.
+        const auto row = texture({8, 1}, Filter::linear, std::vector(8, c.texel));
         const auto lone = texture({1, 1}, Filter::linear, {c.texel});
-        quad(row.get(), {0, 0, 6, 1}, c.vertex, c.blend);
-        quad(lone.get(), {0, 1, 6, 1}, c.vertex, c.blend);
+        for (const int width : {8, 6}) {
+            const float y = width == 8 ? 0 : 2, w = static_cast<float>(width);
+            quad(row.get(), {0, y, w, 1}, c.vertex, c.blend, {0, 0, w / 8, 1});
+            quad(lone.get(), {0, y + 1, w, 1}, c.vertex, c.blend);
+        }
         const double alpha = c.vertex.a / 255.0 * c.texel.a / 255.0;
         const auto expected = [&](int under, int vertex, int texel) {
             const double src = vertex / 255.0 * texel / 255.0 * alpha;
@@ -193,7 +197,10 @@ TEST_F(SoftwareDrawing, BothBlendsFollowTheirFormulas) {
         };
         const Rgba wanted{expected(c.under.red, c.vertex.r, c.texel.r), expected(c.under.green, c.vertex.g, c.texel.g),
                           expected(c.under.blue, c.vertex.b, c.texel.b), 255};
-        for (int x = 0; x < 12; ++x) expect_near(at(x % 6, x / 6), wanted, "case " + std::to_string(&c - cases));
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < (y < 2 ? 8 : 6); ++x)
+                expect_near(at(x, y), wanted, "case " + std::to_string(&c - cases));
+        }
     }
 }
 
@@ -254,11 +261,15 @@ TEST_F(SoftwareDrawing, NearestFilteringTakesTheTexelUnderEachCentre) {
 }
 
 TEST(SoftwareDevice, TurnedPicturesSampleWhatLiesUnderEachPixelCentre) {
-    // The middle 8 x 8 texels of 12 x 12, as a picture lies in an atlas, turned by 30 degrees and stretched to 20
-    // pixels a side in the middle of 32 x 32.
-    constexpr int side = 12, margin = 2, shown = side - 2 * margin;
-    constexpr double scale = 2.5, angle = std::numbers::pi / 6, centre = 16;
-    const auto texel = [](int x, int y) { return Rgba{x * 21, y * 21, (x * 7 + y * 13) % 8 * 36, 255}; };
+    // 12 x 12 texels stretched to 2.5 pixels a texel in the middle of 32 x 32, turned: by 30 degrees, the middle 8 x 8
+    // as a picture lies in an atlas; a quarter round, as the title's gun is; and by 150 degrees the whole texture,
+    // whose edges clamp.
+    constexpr int side = 12;
+    constexpr double scale = 2.5, centre = 16;
+    const auto texel = [](int x, int y) {
+        x = std::clamp(x, 0, side - 1), y = std::clamp(y, 0, side - 1);
+        return Rgba{x * 21, y * 21, (x * 7 + y * 13) % 8 * 36, 255};
+    };
     std::vector<SDL_Color> texels;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -266,7 +277,11 @@ TEST(SoftwareDevice, TurnedPicturesSampleWhatLiesUnderEachPixelCentre) {
             texels.push_back({std::uint8_t(t.r), std::uint8_t(t.g), std::uint8_t(t.b), 255});
         }
     }
-    const double c = std::cos(angle), s = std::sin(angle);
+    struct Turn {
+        double angle;
+        int margin;
+    };
+    double c = 0, s = 0;
     // From texels to pixels, and back.
     const auto place = [&](double u, double v) {
         const double x = (u - side / 2.0) * scale, y = (v - side / 2.0) * scale;
@@ -280,44 +295,49 @@ TEST(SoftwareDevice, TurnedPicturesSampleWhatLiesUnderEachPixelCentre) {
         return SDL_Vertex{place(u, v), white, {static_cast<float>(u) / side, static_cast<float>(v) / side}};
     };
 
-    for (const Filter filter : {Filter::linear, Filter::nearest}) {
-        SoftwareDevice device({32, 32});
-        device.clear(colours::black);
-        auto picture = device.make_texture({side, side}, filter);
-        device.update(*picture, {0, 0, side, side}, texels.data(), side * 4);
-        const int far = margin + shown;
-        const SDL_Vertex corners[] = {corner(margin, margin), corner(far, margin), corner(far, far),
-                                      corner(margin, far)};
-        const int indices[] = {0, 1, 2, 0, 2, 3};
-        device.draw_triangles(picture.get(), Blend::normal, corners, indices);
+    for (const auto [angle, margin] :
+         {Turn{std::numbers::pi / 6, 2}, Turn{std::numbers::pi / 2, 2}, Turn{std::numbers::pi * 5 / 6, 0}}) {
+        c = std::cos(angle), s = std::sin(angle);
+        for (const Filter filter : {Filter::linear, Filter::nearest}) {
+            SoftwareDevice device({32, 32});
+            device.clear(colours::black);
+            auto picture = device.make_texture({side, side}, filter);
+            device.update(*picture, {0, 0, side, side}, texels.data(), side * 4);
+            const int far = side - margin;
+            const SDL_Vertex corners[] = {corner(margin, margin), corner(far, margin), corner(far, far),
+                                          corner(margin, far)};
+            const int indices[] = {0, 1, 2, 0, 2, 3};
+            device.draw_triangles(picture.get(), Blend::normal, corners, indices);
 
-        for (int y = 0; y < 32; ++y) {
-            for (int x = 0; x < 32; ++x) {
-                const auto [u, v] = texel_at(x + 0.5, y + 0.5);
-                // Only inside the picture, and where no rounding at a texel's edge can decide.
-                if (u < margin || v < margin || u > far || v > far) continue;
-                if (filter == Filter::nearest &&
-                    (std::abs(u - std::round(u)) < 0.01 || std::abs(v - std::round(v)) < 0.01)) {
-                    continue;
+            for (int y = 0; y < 32; ++y) {
+                for (int x = 0; x < 32; ++x) {
+                    const auto [u, v] = texel_at(x + 0.5, y + 0.5);
+                    // Only inside the picture, and where no rounding at a texel's edge can decide.
+                    if (u < margin || v < margin || u > far || v > far) continue;
+                    if (filter == Filter::nearest &&
+                        (std::abs(u - std::round(u)) < 0.01 || std::abs(v - std::round(v)) < 0.01)) {
+                        continue;
+                    }
+                    Rgba expected{};
+                    if (filter == Filter::nearest) {
+                        expected = texel(static_cast<int>(u), static_cast<int>(v));
+                    } else {
+                        const int i = static_cast<int>(std::floor(u - 0.5)), j = static_cast<int>(std::floor(v - 0.5));
+                        const double a = u - 0.5 - i, b = v - 0.5 - j;
+                        const auto mix = [&](auto channel) {
+                            const double top = channel(texel(i, j)) * (1 - a) + channel(texel(i + 1, j)) * a;
+                            const double bottom = channel(texel(i, j + 1)) * (1 - a) + channel(texel(i + 1, j + 1)) * a;
+                            return static_cast<int>(std::lround(top * (1 - b) + bottom * b));
+                        };
+                        expected = {mix([](Rgba t) { return t.r; }), mix([](Rgba t) { return t.g; }),
+                                    mix([](Rgba t) { return t.b; }), 255};
+                    }
+                    std::uint8_t found[4];
+                    device.read_pixels({x, y, 1, 1}, found, 4);
+                    const std::string where =
+                        std::to_string(x) + ", " + std::to_string(y) + " at " + std::to_string(angle);
+                    expect_near({found[0], found[1], found[2], found[3]}, expected, where);
                 }
-                Rgba expected{};
-                if (filter == Filter::nearest) {
-                    expected = texel(static_cast<int>(u), static_cast<int>(v));
-                } else {
-                    const int i = static_cast<int>(std::floor(u - 0.5)), j = static_cast<int>(std::floor(v - 0.5));
-                    const double a = u - 0.5 - i, b = v - 0.5 - j;
-                    const auto mix = [&](auto channel) {
-                        const double top = channel(texel(i, j)) * (1 - a) + channel(texel(i + 1, j)) * a;
-                        const double bottom = channel(texel(i, j + 1)) * (1 - a) + channel(texel(i + 1, j + 1)) * a;
-                        return static_cast<int>(std::lround(top * (1 - b) + bottom * b));
-                    };
-                    expected = {mix([](Rgba t) { return t.r; }), mix([](Rgba t) { return t.g; }),
-                                mix([](Rgba t) { return t.b; }), 255};
-                }
-                std::uint8_t found[4];
-                device.read_pixels({x, y, 1, 1}, found, 4);
-                const std::string where = std::to_string(x) + ", " + std::to_string(y);
-                expect_near({found[0], found[1], found[2], found[3]}, expected, where);
             }
         }
     }

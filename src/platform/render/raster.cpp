@@ -6,6 +6,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 namespace td::raster {
 namespace {
@@ -85,10 +88,182 @@ inline __m128i modulate(__m128i p, __m128i tint_wide) {
 }
 #endif
 
+#ifdef __x86_64__
+/// The busiest loops again, eight pixels at a time, for processors that have AVX2 (most have, but not all, so the
+/// game asks at run time). Each does the same sums as its four-at-a-time twin, returns how many pixels it did, a
+/// multiple of eight, and leaves the rest to the loops that follow it.
+namespace avx2 {
+
+#define AVX2 [[gnu::target("avx2")]]
+
+bool present() {
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return has;
+}
+
+AVX2 inline __m256i load(const Pixel* at) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)); }
+AVX2 inline void store(Pixel* at, __m256i pixels) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels); }
+AVX2 inline bool clear(__m256i pixels) { return _mm256_testz_si256(pixels, pixels) != 0; }
+
+AVX2 inline __m256i times(__m256i x, __m256i y) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, y), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+AVX2 inline __m256i alphas(__m256i wide) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wide, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+AVX2 inline __m256i over(__m256i d, __m256i s) {
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    const __m256i s_low = _mm256_unpacklo_epi8(s, zero), s_high = _mm256_unpackhi_epi8(s, zero);
+    const __m256i low = times(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, alphas(s_low)));
+    const __m256i high = times(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, alphas(s_high)));
+    return _mm256_adds_epu8(s, _mm256_packus_epi16(low, high));
+}
+AVX2 inline __m256i modulate(__m256i p, __m256i tint_wide) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(times(_mm256_unpacklo_epi8(p, zero), tint_wide),
+                               times(_mm256_unpackhi_epi8(p, zero), tint_wide));
+}
+/// 16-bit lanes `to` 256ths of the way from `x` to `y`.
+AVX2 inline __m256i mix(__m256i x, __m256i y, __m256i to) {
+    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(x, _mm256_sub_epi16(_mm256_set1_epi16(256), to)),
+                                         _mm256_mullo_epi16(y, to));
+    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
+}
+/// Eight pixels each its own share of the way from `a` to `b`: 256ths, in 32-bit lanes of `shares`.
+AVX2 inline __m256i lerp(__m256i a, __m256i b, __m256i shares) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i doubled = _mm256_or_si256(shares, _mm256_slli_epi32(shares, 16));
+    const __m256i to_low = _mm256_unpacklo_epi32(doubled, doubled), to_high = _mm256_unpackhi_epi32(doubled, doubled);
+    return _mm256_packus_epi16(mix(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), to_low),
+                               mix(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), to_high));
+}
+/// The share between texels of eight positions in 1/65536 of a texel.
+AVX2 inline __m256i shares(__m256i at) { return _mm256_and_si256(_mm256_srli_epi32(at, 8), _mm256_set1_epi32(255)); }
+/// `first`, and seven more `step` apart, in 32-bit lanes.
+AVX2 inline __m256i ramp(std::int64_t first, std::int64_t step) {
+    const __m256i k = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    return _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(first)),
+                            _mm256_mullo_epi32(k, _mm256_set1_epi32(static_cast<int>(step))));
+}
+
+/// The texels at eight offsets into `at`, and those just right of them. Each texel and its neighbour are read in one
+/// plain load: on some processors the gather instruction is slower than that.
+AVX2 inline void pairs(const Pixel* at, const int (&offsets)[8], __m256i& left, __m256i& right) {
+    const auto pair = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + offsets[k])); };
+    const auto two = [&](int k) { return _mm_unpacklo_epi64(pair(k), pair(k + 1)); };
+    // Pixels 0 and 1 beside 4 and 5, and 2 and 3 beside 6 and 7, so that taking every other texel keeps them in order.
+    const __m256 first = _mm256_castsi256_ps(_mm256_set_m128i(two(4), two(0)));
+    const __m256 second = _mm256_castsi256_ps(_mm256_set_m128i(two(6), two(2)));
+    left = _mm256_castps_si256(_mm256_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+    right = _mm256_castps_si256(_mm256_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+}
+
+AVX2 int blend_row(Pixel* out, const Pixel* source, int count, Pixel tint, Blend blend) {
+    const bool tinted = tint != opaque_white;
+    const __m256i colour_bits = _mm256_set1_epi32(0x00FFFFFF), alpha_bits = _mm256_set1_epi32(~0x00FFFFFF);
+    const __m256i tint_wide = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(tint)), _mm256_setzero_si256());
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256i s = load(source + i);
+        if (tinted) s = modulate(s, tint_wide);
+        if (clear(s)) continue;
+        if (blend == Blend::additive) {
+            store(out + i, _mm256_adds_epu8(load(out + i), _mm256_and_si256(s, colour_bits)));
+        } else if (_mm256_testc_si256(s, alpha_bits)) {
+            store(out + i, s);
+        } else {
+            store(out + i, over(load(out + i), s));
+        }
+    }
+    return i;
+}
+
+AVX2 int fill_row(Pixel* out, int count, Pixel colour, Blend blend) {
+    const __m256i s = _mm256_set1_epi32(static_cast<int>(colour)), zero = _mm256_setzero_si256();
+    const __m256i keep = _mm256_set1_epi16(static_cast<short>(255 - alpha_of(colour)));
+    const __m256i s_colour = _mm256_and_si256(s, _mm256_set1_epi32(0x00FFFFFF));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i d = load(out + i);
+        if (blend == Blend::additive) {
+            store(out + i, _mm256_adds_epu8(d, s_colour));
+        } else {
+            const __m256i low = times(_mm256_unpacklo_epi8(d, zero), keep);
+            const __m256i high = times(_mm256_unpackhi_epi8(d, zero), keep);
+            store(out + i, _mm256_adds_epu8(s, _mm256_packus_epi16(low, high)));
+        }
+    }
+    return i;
+}
+
+AVX2 int lerp_rows(Pixel* out, const Pixel* a, const Pixel* b, int count, Pixel share) {
+    const __m256i zero = _mm256_setzero_si256(), to = _mm256_set1_epi16(static_cast<short>(share));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i x = load(a + i), y = load(b + i);
+        const __m256i low = mix(_mm256_unpacklo_epi8(x, zero), _mm256_unpacklo_epi8(y, zero), to);
+        const __m256i high = mix(_mm256_unpackhi_epi8(x, zero), _mm256_unpackhi_epi8(y, zero), to);
+        store(out + i, _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+
+/// Bilinear samples for a run whose four texels all lie within the texture, positions and offsets held in 32 bits.
+AVX2 int sample_within(const Texels& texels, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
+                       int count, Pixel* out) {
+    __m256i us = ramp(u, du), vs = ramp(v, dv);
+    const __m256i u_step = _mm256_set1_epi32(static_cast<int>(du * 8)),
+                  v_step = _mm256_set1_epi32(static_cast<int>(dv * 8));
+    const __m256i stride = _mm256_set1_epi32(static_cast<int>(texels.stride));
+    const Pixel* const upper = texels.pixels;
+    const Pixel* const lower = upper + texels.stride;
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i offsets =
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(vs, 16), stride), _mm256_srli_epi32(us, 16));
+        alignas(32) int at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
+        __m256i a, b, c, d;
+        pairs(upper, at, a, b);
+        pairs(lower, at, c, d);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+        const __m256i across = shares(us);
+        store(out + i, clear(any) ? any : lerp(lerp(a, b, across), lerp(c, d, across), shares(vs)));
+        us = _mm256_add_epi32(us, u_step);
+        vs = _mm256_add_epi32(vs, v_step);
+    }
+    return i;
+}
+
+/// Samples of `line`, texels already blended between two rows or columns, from `across` in steps of `step`.
+AVX2 int sample_line(const Pixel* line, std::int64_t across, std::int64_t step, int count, Pixel* out) {
+    __m256i at = ramp(across, step);
+    const __m256i steps = _mm256_set1_epi32(static_cast<int>(step * 8));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        alignas(32) int columns[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(columns), _mm256_srli_epi32(at, 16));
+        __m256i left, right;
+        pairs(line, columns, left, right);
+        store(out + i, lerp(left, right, shares(at)));
+        at = _mm256_add_epi32(at, steps);
+    }
+    return i;
+}
+
+#undef AVX2
+
+}  // namespace avx2
+#endif
+
 /// `source` times `tint`, blended over `out`.
 void blend_row(Pixel* out, const Pixel* source, int count, Pixel tint, Blend blend) {
     const bool tinted = tint != opaque_white;
     int i = 0;
+#ifdef __x86_64__
+    if (avx2::present()) i = avx2::blend_row(out, source, count, tint, blend);
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128(), colour_bits = _mm_set1_epi32(0x00FFFFFF);
     const __m128i tint_wide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
@@ -121,6 +296,9 @@ void fill_row(Pixel* out, int count, Pixel colour, Blend blend) {
         return;
     }
     int i = 0;
+#ifdef __x86_64__
+    if (avx2::present()) i = avx2::fill_row(out, count, colour, blend);
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i s = _mm_set1_epi32(static_cast<int>(colour));
@@ -171,51 +349,82 @@ Pixel bilinear_within(const Texels& texels, std::int64_t u, std::int64_t v) {
     return lerp(lerp(a, b, share_of(u)), lerp(c, d, share_of(u)), share_of(v));
 }
 
-/// Samples `count` points from (u, v) in steps of (du, dv), sparing the clamping where the whole run keeps within.
+#ifdef __x86_64__
+/// Whether every position and offset within `texels` fits the 32-bit lanes of the eight-at-a-time loops.
+bool in_lanes(const Texels& texels) {
+    return texels.width < 32768 && texels.height < 32768 && texels.height * texels.stride < std::int64_t{1} << 31;
+}
+#endif
+
+/// Samples `count` points from (u, v) in steps of (du, dv), all of whose texels lie within the texture.
+template <bool linear>
+void sample_within(const Texels& texels, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int count,
+                   Pixel* out) {
+    int i = 0;
+#ifdef __x86_64__
+    if constexpr (linear) {
+        if (avx2::present() && in_lanes(texels)) i = avx2::sample_within(texels, u, v, du, dv, count, out);
+        u += du * i;
+        v += dv * i;
+    }
+#endif
+#ifdef __SSE2__
+    if constexpr (linear) {
+        for (; i + 4 <= count; i += 4) {
+            std::int64_t us[4], vs[4], offsets[4];
+            for (int k = 0; k < 4; ++k, u += du, v += dv) {
+                us[k] = u;
+                vs[k] = v;
+                offsets[k] = (v >> 16) * texels.stride + (u >> 16);
+            }
+            const Pixel* const upper = texels.pixels;
+            const Pixel* const lower = upper + texels.stride;
+            const __m128i a = gather(upper, offsets), b = gather(upper + 1, offsets);
+            const __m128i c = gather(lower, offsets), d = gather(lower + 1, offsets);
+            const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
+            __m128i mixed = any;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF) {
+                const __m128i across = shares(us);
+                mixed = lerp(lerp(a, b, across), lerp(c, d, across), shares(vs));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mixed);
+        }
+    }
+#endif
+    for (; i < count; ++i, u += du, v += dv) {
+        out[i] = linear ? bilinear_within(texels, u, v) : texels.row(static_cast<int>(v >> 16))[u >> 16];
+    }
+}
+
+/// Samples `count` points from (u, v) in steps of (du, dv). The points whose texels all lie within the texture lie
+/// together along the run, so only the ends that reach past its edges, as a turned picture's do, are clamped.
 template <bool linear>
 void sample_run(const Texels& texels, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int count,
                 Pixel* out) {
-    const std::int64_t last_u = u + du * (count - 1), last_v = v + dv * (count - 1);
     const int reach = linear ? 1 : 0;
-    const bool within = std::min(u, last_u) >= 0 && (std::max(u, last_u) >> 16) + reach < texels.width &&
-                        std::min(v, last_v) >= 0 && (std::max(v, last_v) >> 16) + reach < texels.height;
-    if (within) {
-        int i = 0;
-#ifdef __SSE2__
-        if constexpr (linear) {
-            for (; i + 4 <= count; i += 4) {
-                std::int64_t us[4], vs[4], offsets[4];
-                for (int k = 0; k < 4; ++k, u += du, v += dv) {
-                    us[k] = u;
-                    vs[k] = v;
-                    offsets[k] = (v >> 16) * texels.stride + (u >> 16);
-                }
-                const Pixel* const upper = texels.pixels;
-                const Pixel* const lower = upper + texels.stride;
-                const __m128i a = gather(upper, offsets), b = gather(upper + 1, offsets);
-                const __m128i c = gather(lower, offsets), d = gather(lower + 1, offsets);
-                const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
-                __m128i mixed = any;
-                if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF) {
-                    const __m128i across = shares(us);
-                    mixed = lerp(lerp(a, b, across), lerp(c, d, across), shares(vs));
-                }
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mixed);
-            }
+    const auto within = [&](int i) {
+        const std::int64_t at_u = u + du * i, at_v = v + dv * i;
+        return at_u >= 0 && (at_u >> 16) + reach < texels.width && at_v >= 0 && (at_v >> 16) + reach < texels.height;
+    };
+    const auto clamped = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            out[i] = linear ? bilinear(texels, u + du * i, v + dv * i) : nearest(texels, u + du * i, v + dv * i);
         }
-#endif
-        for (; i < count; ++i, u += du, v += dv) {
-            out[i] = linear ? bilinear_within(texels, u, v) : texels.row(static_cast<int>(v >> 16))[u >> 16];
-        }
-    } else {
-        for (int i = 0; i < count; ++i, u += du, v += dv)
-            out[i] = linear ? bilinear(texels, u, v) : nearest(texels, u, v);
-    }
+    };
+    int from = 0, to = count;
+    while (from < to && !within(from)) ++from;
+    while (to > from && !within(to - 1)) --to;
+    clamped(0, from);
+    sample_within<linear>(texels, u + du * from, v + dv * from, du, dv, to - from, out + from);
+    clamped(to, count);
 }
 
 /// `count` pixels `share` 256ths of the way from row `a` to row `b`.
 void lerp_rows(Pixel* out, const Pixel* a, const Pixel* b, int count, Pixel share) {
     int i = 0;
+#ifdef __x86_64__
+    if (avx2::present()) i = avx2::lerp_rows(out, a, b, count, share);
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
     const __m128i to = _mm_set1_epi16(static_cast<short>(share));
@@ -251,6 +460,35 @@ void slide(Pixel* out, const Pixel* line, std::int64_t from, bool backwards, int
     }
 #endif
     for (; i < count; ++i) out[i] = lerp(line[from - i], line[from - i + 1], share);
+}
+
+/// `count` samples of `line`, `length` texels blended already between two rows (or columns) of the texture, from
+/// `across` in steps of `step`, both in 1/65536 of a texel.
+void sample_line(Pixel* out, const Pixel* line, std::int64_t length, std::int64_t across, std::int64_t step,
+                 int count) {
+    if (step == 65536 || step == -65536) return slide(out, line, across >> 16, step < 0, count, share_of(across));
+    int i = 0;
+#ifdef __x86_64__
+    if (avx2::present() && length < 32768) {
+        i = avx2::sample_line(line, across, step, count, out);
+        across += step * i;
+    }
+#endif
+#ifdef __SSE2__
+    for (; i + 4 <= count; i += 4) {
+        std::int64_t at[4], columns_at[4];
+        for (int k = 0; k < 4; ++k, across += step) {
+            at[k] = across;
+            columns_at[k] = across >> 16;
+        }
+        const __m128i mixed = lerp(gather(line, columns_at), gather(line + 1, columns_at), shares(at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mixed);
+    }
+#endif
+    for (; i < count; ++i, across += step) {
+        const Pixel* const pair = line + (across >> 16);
+        out[i] = lerp(pair[0], pair[1], share_of(across));
+    }
 }
 
 /// In 1/65536, rounded half away from zero.
@@ -477,6 +715,9 @@ const Pixel* Rasteriser::fetch(double x, double y, int count, Pixel& tint) {
     if (texels.linear && v_step_ == 0) {
         if (const auto upright = sample_upright(u, v, count, tint)) return *upright;
     }
+    if (texels.linear && u_step_ == 0) {
+        if (const auto sideways = sample_sideways(u, v, count)) return *sideways;
+    }
     (texels.linear ? sample_run<true> : sample_run<false>)(texels, u, v, u_step_, v_step_, count, sampled_.data());
     return sampled_.data();
 }
@@ -517,27 +758,27 @@ std::optional<const Pixel*> Rasteriser::sample_upright(std::int64_t u, std::int6
         return nullptr;
     }
 
-    std::int64_t across = u - (first_column << 16);
-    if (u_step_ == 65536 || u_step_ == -65536) {
-        slide(sampled_.data(), line, across >> 16, u_step_ < 0, count, share_of(across));
-        return sampled_.data();
+    sample_line(sampled_.data(), line, columns, u - (first_column << 16), u_step_, count);
+    return sampled_.data();
+}
+
+/// Where a run keeps to one column of the texture, as on a picture turned a quarter round, the two columns of texels
+/// it lies between are blended once for each row it crosses, and each pixel then blends only along that line. Declines
+/// runs that skip over many rows.
+std::optional<const Pixel*> Rasteriser::sample_sideways(std::int64_t u, std::int64_t v, int count) {
+    const Texels& texels = *texels_;
+    const std::int64_t last = v + v_step_ * (count - 1);
+    const std::int64_t first_row = std::min(v, last) >> 16, rows = (std::max(v, last) >> 16) - first_row + 2;
+    if (rows > 2 * count + 8) return std::nullopt;
+    if (line_.size() < static_cast<std::size_t>(rows)) line_.resize(rows);
+
+    const auto left = column_of(texels, u), right = column_of(texels, u + 65536);
+    const Pixel across = share_of(u);
+    for (std::int64_t i = 0; i < rows; ++i) {
+        const Pixel* const row = row_of(texels, (first_row + i) << 16);
+        line_[i] = lerp(row[left], row[right], across);
     }
-    int i = 0;
-#ifdef __SSE2__
-    for (; i + 4 <= count; i += 4) {
-        std::int64_t at[4], columns_at[4];
-        for (int k = 0; k < 4; ++k, across += u_step_) {
-            at[k] = across;
-            columns_at[k] = across >> 16;
-        }
-        const __m128i mixed = lerp(gather(line, columns_at), gather(line + 1, columns_at), shares(at));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(sampled_.data() + i), mixed);
-    }
-#endif
-    for (; i < count; ++i, across += u_step_) {
-        const Pixel* const pair = line + (across >> 16);
-        sampled_[i] = lerp(pair[0], pair[1], share_of(across));
-    }
+    sample_line(sampled_.data(), line_.data(), rows, v - (first_row << 16), v_step_, count);
     return sampled_.data();
 }
 

@@ -89,6 +89,7 @@ private:
     void span(int y, int left, int right);
     const Pixel* fetch(double x, double y, int count, Pixel& tint);
     std::optional<const Pixel*> sample_upright(std::int64_t u, std::int64_t v, int count, Pixel& tint);
+    std::optional<const Pixel*> sample_sideways(std::int64_t u, std::int64_t v, int count);
     const Pixel* shade(double x, double y, int count, const Pixel* source);
 
     Image target_;
