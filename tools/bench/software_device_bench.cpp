@@ -1,5 +1,5 @@
-// The game's own rasteriser on one core, in a window of 720 x 1280: the cases it was shaped for one at a time, and
-// frames of the title and of a boss fight as the renderer draws them.
+// The game's own rasteriser on one core, in a window of 720 x 1280: the cases it was shaped for, one at a time. Frames
+// of the game as it draws them are timed in drawing_bench.cpp.
 
 #include <benchmark/benchmark.h>
 
@@ -8,9 +8,6 @@
 #include <random>
 
 #include "bench/target.h"
-#include "harness/duel.h"
-#include "platform/disk_files.h"
-#include "platform/render/renderer.h"
 #include "platform/render/software_device.h"
 
 namespace td {
@@ -122,57 +119,6 @@ void software_show(benchmark::State& state) {
     time(state, [&] { device.show(*scenery, false); });
 }
 BENCHMARK(software_show)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
-
-/// Frames as the window draws them, timed without the ticks between them.
-void draw_frames(benchmark::State& state, Sitting& sitting, void (*act)(Sitting&)) {
-    SoftwareDevice device(window);
-    Typefaces typefaces(asset_folder());
-    Renderer renderer(device, typefaces, asset_folder());
-    for (int warming = 0; warming < 3; ++warming) {
-        sitting.tick();
-        renderer.draw(world().draw_list());
-    }
-    for ([[maybe_unused]] auto iteration : state) {
-        act(sitting);
-        sitting.tick();
-        const auto begun = std::chrono::steady_clock::now();
-        renderer.draw(world().draw_list());
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
-    }
-}
-
-void software_title_frames(benchmark::State& state) {
-    Sitting sitting;
-    sitting.launch_to_title();
-    draw_frames(state, sitting, [](Sitting&) {});
-}
-BENCHMARK(software_title_frames)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);
-
-/// A boss of floor 25, who shoots while the hero fires and jumps.
-void software_boss_frames(benchmark::State& state) {
-    Duel duel;
-    duel.start_run();
-    destroy_all<enemy>();
-    duel.hero().change_enemy();
-    duel.await_fight();
-    duel.skip_to_floor(25);
-    draw_frames(state, duel, [](Sitting& sitting) {
-        auto& fight = static_cast<Duel&>(sitting);
-        set_v2s(slot_hp, 100);
-        if (fight.ticks_played % 20 == 0)
-            fight.next_input.touches[0] = {.at = Duel::fire_half, .pressed = true, .released = true};
-        if (fight.ticks_played % 50 == 0)
-            fight.next_input.touches[1] = {.at = Duel::jump_half, .pressed = true, .released = true};
-    });
-}
-BENCHMARK(software_boss_frames)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);
-
-const Target title({.what = "Drawing a frame of the title with the software device, in microseconds",
-                    .benchmark = "software_title_frames",
-                    .at_most = 5000});
-const Target boss({.what = "Drawing a frame of a boss fight with the software device, in microseconds",
-                   .benchmark = "software_boss_frames",
-                   .at_most = 5000});
 
 }  // namespace
 }  // namespace td
