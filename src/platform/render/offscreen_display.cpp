@@ -9,10 +9,8 @@ namespace td {
 
 namespace {
 
-std::unique_ptr<Device> open_device(SDL_Window* window, Drawing drawing) {
+std::unique_ptr<Device> open_device(SDL_Window* window, SDL_Point size, Drawing drawing) {
     if (drawing == Drawing::sdl_renderer) return std::make_unique<SdlDevice>(window, 0);
-    SDL_Point size{};
-    SDL_GetWindowSize(window, &size.x, &size.y);
     return std::make_unique<SoftwareDevice>(size);
 }
 
@@ -20,7 +18,7 @@ std::unique_ptr<Device> open_device(SDL_Window* window, Drawing drawing) {
 
 OffscreenDisplay::OffscreenDisplay(int width, int height, const std::filesystem::path& asset_folder, Drawing drawing)
     : window_(own(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN), "can't make an offscreen window")),
-      device_(open_device(window_.get(), drawing)),
+      device_(open_device(window_.get(), {width, height}, drawing)),
       typefaces_(asset_folder),
       renderer_(*device_, typefaces_, asset_folder) {}
 

@@ -60,8 +60,7 @@ bool outside(const Quad& corners, const SDL_Rect& clip) {
 }
 
 bool holds(const Box& outer, const Box& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
-           outer.bottom >= inner.bottom;
+    return outer.contains({inner.left, inner.top}) && outer.contains({inner.right, inner.bottom});
 }
 
 /// Whether a command paints every pixel of the design screen opaque, drawn in `space`.
