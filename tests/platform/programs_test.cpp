@@ -52,17 +52,21 @@ TEST_F(Programs, WithoutADisplayTheGameEndsWithOneLine) {
 
 // A virtual display offers OpenGL no graphics card, and an emulated one would cost more than the game's own rasteriser.
 TEST_F(Programs, OnAVirtualDisplayTheGameShowsItsFirstPictureWithoutOpenGL) {
+    // The server picks a free display itself and names it once it takes connections.
     std::ofstream(scratch.path / "first_picture") << R"(
-        HOME=$PWD "$1" & game=$!
+        Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>display 2>/dev/null & server=$!
+        for try in $(seq 400); do test -s display && break; sleep 0.05; done
+        export DISPLAY=:$(cat display)
+        HOME=$PWD env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER "$1" & game=$!
         for try in $(seq 400); do
             xwininfo -name 高塔对决 2>/dev/null | grep -q IsViewable && break
             sleep 0.05
         done
         xwininfo -name 高塔对决 | grep -q IsViewable && cat /proc/$game/maps >maps
-        kill $game
+        kill $game $server
         test -s maps && ! grep _dri maps >&2
     )";
-    EXPECT_TRUE(run("xvfb-run -a -s '-screen 0 720x1280x24' sh first_picture '" GAME_PROGRAM "'")) << complaints;
+    EXPECT_TRUE(run("sh first_picture '" GAME_PROGRAM "'")) << complaints;
 }
 
 TEST_F(Programs, WithoutAnAssetTheGameEndsWithOneLineThatNamesIt) {
