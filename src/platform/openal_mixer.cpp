@@ -24,9 +24,11 @@ ALCdevice* open_card_for(const std::filesystem::path& folder) {
 }  // namespace
 
 std::filesystem::path baked_file(const std::filesystem::path& folder, Sound sound) {
-    const std::filesystem::path name = folder / sound_names.at(static_cast<std::size_t>(sound));
+    const auto index = static_cast<std::size_t>(sound);
+    const std::filesystem::path name = folder / sound_names.at(index);
     std::filesystem::path compressed = std::filesystem::path(name).concat(".ogg");
-    return std::filesystem::exists(compressed) ? compressed : std::filesystem::path(name).concat(".wav");
+    if (index >= effect_count || std::filesystem::exists(compressed)) return compressed;
+    return std::filesystem::path(name).concat(".wav");
 }
 
 OpenAlMixer::OpenAlMixer(const std::filesystem::path& sound_folder)
@@ -55,7 +57,7 @@ void OpenAlMixer::play(Sound sound, double pitch) {
     alSourceStop(voice.source);
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer_of(sound)));
     alSourcef(voice.source, AL_PITCH, static_cast<float>(pitch));
-    alSourcef(voice.source, AL_GAIN, voice_gain(sound));
+    alSourcef(voice.source, AL_GAIN, static_cast<float>(gain(sound)));
     alSourcePlay(voice.source);
 }
 
@@ -86,10 +88,14 @@ void OpenAlMixer::seek(Sound loop, double seconds) {
 ALuint OpenAlMixer::buffer_of(Sound sound) {
     Track& loaded = track(sound);
     if (loaded.buffer == AL_NONE) {
+        // Widened to stereo, so that it goes straight to the two front speakers as the music does. Played as mono,
+        // OpenAL would pan it to the middle, and how much softer that leaves it depends on the speakers: 4.5 dB in
+        // each of two, 3 dB on four, nearly 6 dB on 5.1. The card doesn't say which it has.
         const std::unique_ptr<SoundStream> stream = open_sound(baked_file(folder_, sound));
-        loaded.channels = stream->channels();
+        std::vector<StereoFrame> frames(static_cast<std::size_t>(stream->length()));
+        stream->read(0, frames);
         alGenBuffers(1, &loaded.buffer);
-        fill_buffer(loaded.buffer, stream->read_whole(), loaded.channels);
+        fill_buffer(loaded.buffer, frames);
     }
     return loaded.buffer;
 }
@@ -102,15 +108,11 @@ OpenAlMixer::Voice& OpenAlMixer::take_voice() {
     return voices_.back();
 }
 
-float OpenAlMixer::voice_gain(Sound sound) {
-    return static_cast<float>(gain(sound) * (track(sound).channels == 1 ? mono_make_up : 1));
-}
-
 void OpenAlMixer::set_gain(Sound sound, double gain) {
     if (std::exchange(track(sound).gain, gain) == gain) return;
     loops_.set_gain(sound, gain);
     for (const Voice& voice : voices_) {
-        if (voice.sound == sound) alSourcef(voice.source, AL_GAIN, voice_gain(sound));
+        if (voice.sound == sound) alSourcef(voice.source, AL_GAIN, static_cast<float>(gain));
     }
 }
 

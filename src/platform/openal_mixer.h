@@ -37,8 +37,7 @@ public:
 private:
     /// What is kept for each sound of the bank.
     struct Track {
-        ALuint buffer = AL_NONE;  ///< The whole effect as it is stored, once it has been played.
-        int channels = 2;         ///< The buffer's.
+        ALuint buffer = AL_NONE;  ///< The whole effect in stereo, once it has been played.
         double gain = 1;
         double target = 1;
         double gain_per_second = 0;
@@ -51,8 +50,6 @@ private:
     Track& track(Sound sound) { return tracks_.at(static_cast<std::size_t>(sound)); }
     ALuint buffer_of(Sound sound);
     Voice& take_voice();
-    /// The gain of a voice that plays the sound: its own, made up for the pan where it is mono.
-    float voice_gain(Sound sound);
     void set_gain(Sound sound, double gain);
     void advance_fades(double seconds);
 
@@ -64,8 +61,8 @@ private:
     double updated_at_ = 0;  ///< On the card's clock.
 };
 
-/// Where the bank in `folder` keeps a sound: as Ogg Vorbis where it is long enough to be worth compressing, else as
-/// WAV.
+/// Where the bank in `folder` keeps a sound: the music as Ogg Vorbis, and an effect so too where it is long enough to
+/// be worth compressing, else as WAV.
 std::filesystem::path baked_file(const std::filesystem::path& folder, Sound sound);
 
 }  // namespace td

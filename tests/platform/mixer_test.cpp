@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <numeric>
 #include <thread>
+#include <tuple>
 
 #include "platform/openal_mixer.h"
 #include "platform/scratch_folder.h"
@@ -222,29 +224,66 @@ TEST_F(Listening, AFadeRisesEvenlyFromSilenceAndEndsOnItsTarget) {
     EXPECT_EQ(mixer.gain(snd_bgm1), 0.9);
 }
 
-TEST_F(Listening, AMonoEffectIsHeardInBothSpeakersAsItWouldBeWidenedToStereoTimesItsGain) {
+/// Every speaker of a loopback device with `speakers` of them, for `ticks` ticks with an update a tick.
+std::vector<Signal> hear_every_speaker(OpenAlMixer& mixer, ALCdevice* device, int speakers, int ticks) {
+    std::vector<Signal> heard(speakers);
+    std::vector<float> frames(static_cast<std::size_t>(speakers * frames_per_tick));
+    for (; ticks > 0; --ticks) {
+        mixer.update();
+        alcRenderSamplesSOFT(device, frames.data(), frames_per_tick);
+        for (std::size_t i = 0; i < frames.size(); ++i) heard[i % speakers].push_back(frames[i]);
+    }
+    return heard;
+}
+
+double decibels(const Signal& heard, const Signal& expected) {
+    const auto power = [](const Signal& signal) {
+        return std::transform_reduce(signal.begin(), signal.end(), 0.0, std::plus{}, [](float s) { return s * s; });
+    };
+    return 10 * std::log10(power(heard) / power(expected));
+}
+
+// An effect is stored as mono. Panned as mono, how loud it would be depends on how many speakers there are; widened to
+// stereo it comes out of the front pair as it was made, at its gain, whatever else the card has.
+TEST(Speakers, AMonoEffectIsHeardInTheFrontPairAsWidenedToStereoTimesItsGainOnEveryLayout) {
     const std::unique_ptr<SoundStream> stored = file_of(coin);
     ASSERT_EQ(stored->channels(), 1);
     const int ticks = static_cast<int>(stored->length() / frames_per_tick);
     std::vector<StereoFrame> widened(ticks * frames_per_tick);
     stored->read(0, widened);
 
-    // At full gain, the make-up for the pan lifts a voice past 1. A voice faded as it plays keeps the make-up too.
-    for (const auto& [played_at, faded_to] : {std::pair{1.0, 1.0}, {1.0, 0.4}, {0.5, 0.5}}) {
-        SCOPED_TRACE(testing::Message() << played_at << " then " << faded_to);
-        mixer.fade(coin, played_at, 0);
-        mixer.play(coin, 1);
-        mixer.fade(coin, faded_to, 0);
-        const std::array<Signal, 2> heard = hear_both(ticks);
-        for (const int speaker : {0, 1}) {
-            Signal expected;
-            for (const StereoFrame frame : widened) {
-                expected.push_back(static_cast<float>((speaker == 0 ? frame.left : frame.right) * faded_to / 32768));
+    for (const auto& [layout, speakers, name] : {std::tuple{ALC_STEREO_SOFT, 2, "stereo"},
+                                                 {ALC_QUAD_SOFT, 4, "quad"},
+                                                 {ALC_5POINT1_SOFT, 6, "5.1"},
+                                                 {ALC_7POINT1_SOFT, 8, "7.1"}}) {
+        ALCdevice* const device = alcLoopbackOpenDeviceSOFT(nullptr);
+        OpenAlMixer mixer{
+            bank,
+            device,
+            {ALC_FORMAT_CHANNELS_SOFT, layout, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, frames_per_second}};
+        // A voice faded as it plays is heard at its new gain.
+        for (const auto& [played_at, faded_to] : {std::pair{1.0, 1.0}, {1.0, 0.4}, {0.5, 0.5}}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << played_at << " then " << faded_to);
+            mixer.fade(coin, played_at, 0);
+            mixer.play(coin, 1);
+            mixer.fade(coin, faded_to, 0);
+            const std::vector<Signal> heard = hear_every_speaker(mixer, device, speakers, ticks);
+            for (int speaker = 0; speaker < speakers; ++speaker) {
+                if (speaker >= 2) {
+                    EXPECT_LT(peak(heard[speaker]), inaudible) << speaker;
+                    continue;
+                }
+                Signal expected;
+                for (const StereoFrame frame : widened) {
+                    expected.push_back(
+                        static_cast<float>((speaker == 0 ? frame.left : frame.right) * faded_to / 32768));
+                }
+                EXPECT_GT(peak(heard[speaker]), 0.03) << speaker;
+                EXPECT_LT(departure(heard[speaker], expected), inaudible) << speaker;
+                EXPECT_NEAR(decibels(heard[speaker], expected), 0, 0.25) << speaker;
             }
-            EXPECT_GT(peak(heard[speaker]), 0.03) << speaker;
-            EXPECT_LT(departure(heard[speaker], expected), inaudible) << speaker;
+            hear_every_speaker(mixer, device, speakers, 1);  // To the very end.
         }
-        hear(1);  // To the very end.
     }
 }
 
@@ -325,12 +364,7 @@ TEST(StoredSounds, AMonoSoundReadsAsStereoOrAsStoredInEitherFormAndAfterItsEndCo
         for (std::int64_t i = 0; i < 200; ++i) {
             ASSERT_EQ(across_the_end[i].left, whole[(half_a_second - 100 + i) % half_a_second].left) << i;
         }
-        // Read whole, as an effect is for the card, it keeps one sample a frame.
-        tone->read(100, across_the_end);  // The whole is read from the start, wherever the last read ended.
         EXPECT_EQ(tone->channels(), 1);
-        const std::vector<std::int16_t> as_stored = tone->read_whole();
-        ASSERT_EQ(std::ssize(as_stored), half_a_second);
-        for (std::int64_t i = 0; i < half_a_second; ++i) ASSERT_EQ(as_stored[i], whole[i].left) << i;
     }
 }
 

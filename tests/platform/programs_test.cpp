@@ -73,15 +73,24 @@ TEST_F(Programs, WithoutAnAssetTheGameEndsWithOneLineThatNamesIt) {
     struct Case {
         std::vector<const char*> assets;
         const char* missing;
+        bool sounds_but_the_missing = false;
     };
-    const Case cases[] = {{{"ch.TTF", "display.ttf"}, "index.txt"}, {{"ch.TTF"}, "display.ttf"}};
+    const Case cases[] = {{{"ch.TTF", "display.ttf"}, "index.txt"},
+                          {{"ch.TTF"}, "display.ttf"},
+                          {{"ch.TTF", "display.ttf", "atlas", "mgc.txt"}, "snd_bgm3.ogg", true}};
     fs::create_directories(scratch.path / "bin");
     fs::copy_file(GAME_PROGRAM, scratch.path / "bin/towerduel");
-    for (const auto& [assets, missing] : cases) {
+    for (const auto& [assets, missing, sounds_but_the_missing] : cases) {
+        const fs::path share = scratch.path / "share/towerduel";
         fs::remove_all(scratch.path / "share");
-        fs::create_directories(scratch.path / "share/towerduel");
-        for (const char* asset : assets) {
-            fs::create_symlink(asset_folder() / asset, scratch.path / "share/towerduel" / asset);
+        fs::create_directories(share);
+        for (const char* asset : assets) fs::create_symlink(asset_folder() / asset, share / asset);
+        if (sounds_but_the_missing) {
+            fs::create_directories(share / "sound");
+            for (const fs::directory_entry& sound : fs::directory_iterator(asset_folder() / "sound")) {
+                if (sound.path().filename() != missing)
+                    fs::create_symlink(sound.path(), share / "sound" / sound.path().filename());
+            }
         }
         EXPECT_FALSE(run("SDL_VIDEODRIVER=offscreen timeout 20 bin/towerduel"));
         EXPECT_THAT(complaints, MatchesRegex(fmt::format("towerduel: missing asset: [^\n]*{}\n", missing)));

@@ -71,10 +71,6 @@ ALuint make_source() {
     ALuint source = 0;
     alGenSources(1, &source);
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    // A mono sound has no speaker of its own, so it is panned: to the middle, wherever the source and the listener
-    // stand, and with room for the gain that makes up for the pan.
-    alSourcei(source, AL_SOURCE_SPATIALIZE_SOFT, AL_FALSE);
-    alSourcef(source, AL_MAX_GAIN, static_cast<float>(mono_make_up));
     // The last resampler is the finest. The usual one dulls the treble wherever the card's rate is not ours.
     alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1);
     return source;
@@ -91,11 +87,6 @@ bool is_sounding(ALuint source) { return source_value(source, AL_SOURCE_STATE) =
 void fill_buffer(ALuint buffer, std::span<const StereoFrame> frames) {
     alBufferData(buffer, AL_FORMAT_STEREO16, frames.data(), static_cast<ALsizei>(frames.size_bytes()),
                  frames_per_second);
-}
-
-void fill_buffer(ALuint buffer, std::span<const std::int16_t> samples, int channels) {
-    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size_bytes()), frames_per_second);
 }
 
 }  // namespace td

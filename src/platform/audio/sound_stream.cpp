@@ -17,12 +17,6 @@ void SoundStream::read(std::int64_t first, std::span<StereoFrame> frames) {
     }
 }
 
-std::vector<std::int16_t> SoundStream::read_whole() {
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(length() * channels()));
-    read_stored(0, samples);
-    return samples;
-}
-
 void SoundStream::read_widened(std::int64_t first, std::span<StereoFrame> frames) {
     const std::span<std::int16_t> samples(&frames.front().left, frames.size() * 2);
     read_stored(first, samples.first(frames.size() * channels()));

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <span>
-#include <vector>
 
 namespace td {
 
@@ -31,8 +30,6 @@ public:
     virtual int channels() const = 0;
     /// Fills `frames` from `first` on, mono widened to stereo. After the sound's end comes its beginning again.
     void read(std::int64_t first, std::span<StereoFrame> frames);
-    /// The whole sound as it is stored, a sample for each channel of a frame in turn.
-    std::vector<std::int16_t> read_whole();
 
 private:
     void read_widened(std::int64_t first, std::span<StereoFrame> frames);
