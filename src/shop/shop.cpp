@@ -188,7 +188,7 @@ void sys_choose::fold_away() {
         SC_Sound(Sound::ui_pop, 1.2);
     }
     ++anit;
-    lamp_time = std::min(lamp_time, alpha);
+    lamp_time = alpha;  // The lamp goes out with the screen.
 }
 
 void sys_choose::listen(player& hero) {

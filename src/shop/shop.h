@@ -113,7 +113,7 @@ private:
     void draw_free_gold(Canvas& canvas) const;
 
     std::array<Slot, slot_count> slots_;
-    std::array<Passage, 3> worn_;  ///< What the head, the body and the set do.
+    std::array<Passage, 4> worn_;  ///< What the head, the body and the set do; the set's over a shadow.
     Buttons buttons_;
 
     int retime = 0;          ///< Refreshes so far.

@@ -115,11 +115,16 @@ Passage sys_choose::set_caption(const Offer& offer) {
 }
 
 void sys_choose::shop_wear_texts(const player& hero) {
-    const auto row = [](double top, double bottom) { return Box{-corner_reach, top, corner_reach, bottom}; };
+    const auto row = [](double top, double bottom, double shift = 0) {
+        return Box{-corner_reach + shift, top + shift, corner_reach + shift, bottom + shift};
+    };
     constexpr TextStyle style{.scale = 0.54, .spacing = 44};
+    constexpr TextStyle set_style{.scale = 0.52, .colour = col_red, .spacing = 42};
+    TextStyle shadow = set_style;
+    shadow.colour = colours::ink;
     worn_ = {Passage(worn_text("头", txt_head_sp, hero.head_id), row(80, 128), style),
              Passage(worn_text("衣", txt_body_sp, hero.body_id), row(134, 182), style),
-             Passage(set_text(hero), row(186, 246), {.scale = 0.52, .colour = col_red, .spacing = 42})};
+             Passage(set_text(hero), row(186, 246, 2), shadow), Passage(set_text(hero), row(186, 246), set_style)};
 }
 
 void sys_choose::draw(Canvas& canvas) {
@@ -166,12 +171,13 @@ void sys_choose::draw_slot(Canvas& canvas, int slot) const {
         return canvas.sprite(Pic::padlock, {}, {.scale = 0.6, .alpha = 0.8 * alpha});
     }
 
+    // An empty kept slot is a box like any other, with the picture of an empty place in it.
     const Offer& goods = offer(slot);
-    const double opacity = goods.type == offer_none ? 0.45 * alpha : alpha;
-    canvas.sprite(Pic::offer_box, {}, {.scale = box_size, .tint = goods.frame_colour(), .alpha = 0.9 * opacity});
-    draw_goods(canvas, goods, opacity);
+    canvas.sprite(Pic::offer_box, {}, {.scale = box_size, .tint = goods.frame_colour(), .alpha = 0.9 * alpha});
+    draw_goods(canvas, goods, alpha);
     if (goods.is_gear()) draw_gear_labels(canvas, goods, alpha);
-    if (goods.cost > 0 && guide_ini) draw_price(canvas, {82, 66}, goods.cost, 4 * std::sin(2 * atime + slot), alpha);
+    // The boxes pop up only once the board has faded in, and their prices with them.
+    if (goods.cost > 0) draw_price(canvas, {82, 66}, goods.cost, 4 * std::sin(2 * atime + slot), alpha);
 
     const auto bobbing = placed(canvas, {0, 2 * std::sin(2 * atime + slot)});
     slots_[slot].caption.draw(canvas, alpha);
@@ -199,7 +205,7 @@ void sys_choose::draw_buttons(Canvas& canvas) const {
     slide_in(btn_refresh, Pic::btn_refresh, cap_refresh, {-1, 0}, opacity);
     const double price = get_v2s(slot_regold);
     const Vec2 tag{84 + text_width(Font::font, number_text(price)) * 0.46 - away, 0};
-    if (guide_ini) draw_price(canvas, button_at(btn_refresh) + tag, price, 0, opacity);
+    draw_price(canvas, button_at(btn_refresh) + tag, price, 0, opacity);
 }
 
 void sys_choose::draw_title(Canvas& canvas) const {

@@ -243,6 +243,43 @@ TEST_F(Shop, TheComingBossesShowBehindAVeilUntilTheNextTap) {
     EXPECT_FALSE(shows("点击任意位置返回"));
 }
 
+TEST_F(Shop, FreeGoldThatActsOverTheComingBossesIsDrawnOverTheirVeil) {
+    enter(0, store_plain, 105);
+    shop().ad_show = true;
+    click(*this, btn_boss_line);
+    tick(20);
+    const auto& commands = world().draw_list().commands;
+    const auto first = [&](auto is_it) { return std::ranges::find_if(commands, is_it) - commands.begin(); };
+    const auto veil = first([](const DrawList::Command& command) {
+        const auto* box = std::get_if<DrawList::RoundBox>(&command);
+        return box != nullptr && box->paint.colour == colours::near_black && box->rect.right >= screen_width;
+    });
+    const auto button = first([](const DrawList::Command& command) {
+        const auto* sprite = std::get_if<DrawList::Sprite>(&command);
+        return sprite != nullptr && sprite->picture == Pic::btn_free_gold;
+    });
+    ASSERT_LT(veil, std::ssize(commands));
+    EXPECT_GT(button, veil) << "a tap on it must not open the offer unseen";
+    click(*this, btn_free_gold);
+    EXPECT_TRUE(exists<ui_info>());
+}
+
+TEST_F(Shop, AnEmptyKeptSlotIsAWholeBoxAndTheRefreshPriceComesWithItsButton) {
+    enter(0);
+    destroy_all<sys_choose>();
+    create<sys_choose>().pp = sys_choose::open;
+    set_v2s(slot_regold, 97);
+    tick(8);
+    ASSERT_FALSE(shop().takes_input());
+    EXPECT_TRUE(shows("97")) << "while the board fades in";
+
+    tick_until([] { return shop().takes_input(); });
+    tick();
+    const auto empty = drawn(Pic::offer_empty);
+    ASSERT_EQ(empty.size(), 3U);
+    for (const DrawList::Sprite& slot : empty) EXPECT_EQ(slot.paint.alpha, 255);
+}
+
 TEST_F(Shop, AStrayBulletLeavesTheShopOpenToTaps) {
     enter(100);
     stock(2, offer_hp, 2);

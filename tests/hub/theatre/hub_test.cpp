@@ -3,6 +3,7 @@
 #include "frame/app.h"
 #include "frame/notice.h"
 #include "frame/rooms.h"
+#include "harness/drawn.h"
 #include "harness/lettering.h"
 #include "hub/screens/dictionary.h"
 #include "hub/screens/manual.h"
@@ -145,6 +146,22 @@ TEST_F(Theatre, AHeroIsUnlockedForItsPriceAndChosenWithASecondTap) {
     click(HubButton::choose_hero);
     EXPECT_EQ(game().g_hero, hero_shades);
     EXPECT_EQ(SC_INI_R("g_hero", 0), hero_shades);
+}
+
+TEST_F(Theatre, ALockedHeroPulsesFromNothingAndTheButtonsBesideItBlinkDownToAThird) {
+    enter(0);
+    click(HubButton::next_hero);
+    ASSERT_TRUE(hub().hero_floor.hero.hero_islock);
+    double faintest_lock = 1;
+    double faintest_label = 1;
+    for (int frame = 0; frame < 300; ++frame) {
+        tick();
+        for (const DrawList::Sprite& lock : drawn(Pic::padlock))
+            faintest_lock = std::min(faintest_lock, lock.paint.alpha / 255.0);
+        faintest_label = std::min(faintest_label, text_opacity("查看能力"));
+    }
+    EXPECT_LT(faintest_lock, 0.1);
+    EXPECT_NEAR(faintest_label, 0.3, 0.05);
 }
 
 TEST_F(Theatre, AHeroThatWasOnlyLentForAnArcadeRunCanStillBeUnlocked) {

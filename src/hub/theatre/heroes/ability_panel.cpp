@@ -41,8 +41,10 @@ void draw_ability(Canvas& canvas, const ShownHero& hero, int slot, double level,
     draw_liquid(canvas, x, level, 2 - phase, mix(colour, colours::grey, 0.4), colour, look.alpha);
     draw_liquid(canvas, x, level, phase, colour, mix(colour, colours::ink, 0.3), look.alpha);
     canvas.text(label, {x, tube_base - 368}, {.scale = 0.55, .colour = colour, .alpha = look.alpha, .fit = 112});
-    canvas.text(number_text(s_getAbilityValue(hero.ability_number(slot), hero.ability[slot])), {x, tube_base - 402},
-                {.colour = colour, .alpha = look.alpha});
+    // The value stands on a white shadow, so that dark colours still read on the dark panel.
+    const std::string value = number_text(s_getAbilityValue(hero.ability_number(slot), hero.ability[slot]));
+    canvas.text(value, {x + 1, tube_base - 401}, {.alpha = look.alpha});
+    canvas.text(value, {x, tube_base - 402}, {.colour = colour, .alpha = look.alpha});
     if (hero.at_the_top(slot)) return;
 
     draw_button(canvas, button, look, 4);

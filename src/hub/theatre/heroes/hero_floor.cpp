@@ -6,7 +6,6 @@
 #include "frame/effects/particles.h"
 #include "frame/game.h"
 #include "frame/ids.h"
-#include "frame/palette.h"
 #include "hub/heroes/roster.h"
 #include "hub/screens/info_card.h"
 #include "hub/theatre/mascot/mascot.h"
@@ -108,8 +107,7 @@ void HeroFloor::draw_hero(Canvas& canvas, Colour hue, const Look& look) const {
     canvas.sprite(pictures.body, neck, {.scale = {girth, hero_sprs}, .tint = pictures.tinted ? hue : shade});
     canvas.sprite(pictures.head, neck + Vec2{0, 1 + breath}, {.frame = 1, .scale = hero_sprs, .tint = shade});
     if (hero.hero_islock) {
-        canvas.sprite(Pic::padlock, neck + Vec2{0, 25},
-                      {.scale = 0.7, .alpha = 0.4 + 0.6 * std::abs(std::sin(2 * look.atime))});
+        canvas.sprite(Pic::padlock, neck + Vec2{0, 25}, {.scale = 0.7, .alpha = std::abs(std::sin(2 * look.atime))});
     }
     draw_controls(canvas, look);
 }
@@ -126,17 +124,12 @@ void HeroFloor::draw_ring(Canvas& canvas, const Look& look) const {
 
 void HeroFloor::draw_controls(Canvas& canvas, const Look& look) const {
     const double beat = std::abs(std::sin(2 * look.atime));
-    const Look blinking = look.faded(1 - 0.35 * beat);
+    const Look blinking{look.buttons, look.atime, std::max(look.alpha - 0.7 * beat, 0.0)};
     for (const auto& [button, inward] : {std::pair{HubButton::previous_hero, 1}, {HubButton::next_hero, -1}}) {
         const auto nudged = canvas.transformed({{inward * 15 * beat, 0}});
         draw_button(canvas, button, blinking);
     }
-    if (!panel.show_ability) {
-        constexpr Vec2 name_plate{dais.x, 2062};
-        draw_long_button(canvas, HubButton::abilities, "查看能力", blinking);
-        canvas.rectangle(Box::around(name_plate, 92, 19), {.colour = colours::ink, .alpha = 0.85, .corner = 19});
-        canvas.text(get_hero_name(hero.hero_id), name_plate, {.scale = 0.72, .colour = col_yellow, .fit = 160});
-    }
+    if (!panel.show_ability) draw_long_button(canvas, HubButton::abilities, "查看能力", blinking);
     if (!hero.chosen()) draw_long_button(canvas, HubButton::choose_hero, hero.hero_islock ? "解锁" : "出战", look);
 }
 
