@@ -125,6 +125,22 @@ TEST_F(Theatre, ABookThatHasSlidUnderTheStarCounterTakesNoPress) {
     EXPECT_TRUE(exists<sys_dic>());
 }
 
+TEST_F(Theatre, TheDictionaryHoldsTheViewAtTheTopAndClosesOverTheNoticeBoard) {
+    enter(0);
+    click(HubButton::boss_book);
+    tick();
+    EXPECT_EQ(view().top, 0);
+    tick(60);
+    EXPECT_EQ(view().top, 0);
+
+    press_back();
+    tick();
+    EXPECT_EQ(view().top, stop_top(vt_board)) << "at once, while the dictionary fades";
+    EXPECT_TRUE(tick_until_no<sys_dic>());
+    tick(30);
+    EXPECT_EQ(view().top, stop_top(vt_board));
+}
+
 TEST_F(Theatre, AHeroIsUnlockedForItsPriceAndChosenWithASecondTap) {
     enter(800);
     click(HubButton::previous_hero);
