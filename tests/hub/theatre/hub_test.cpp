@@ -351,6 +351,32 @@ TEST_F(Theatre, WithAdvertisementsClosedShakingPastTheDaysPaymentsStillSpendsThe
     EXPECT_EQ(SC_INI_R("sss", 0), 100);
 }
 
+TEST_F(Theatre, ShakingPastTheDaysPaymentsShowsNoAdvertisementOnceTheDaysCountReaches90) {
+    for (const auto& [count, advertisements] : {std::pair{89, 1}, {90, 0}, {99, 0}}) {
+        store("sss", count);
+        enter(0);
+        fake.ads.shown.clear();
+        press(on_screen(find<obj_talvio>()->position()));
+        for (int shake = 0; shake < 50; ++shake) drag({100, shake % 2 == 0 ? 600.0 : 1270.0}), tick(3);
+        release();
+        EXPECT_EQ(stars(), 0) << count;
+        EXPECT_EQ(fake.ads.shown.size(), advertisements) << count;
+        EXPECT_EQ(SC_INI_R("sss", 0), advertisements == 1 ? 100 : count);
+    }
+}
+
+TEST_F(Theatre, TheMascotKeepsTheServedLinesThatItFoundOnArriving) {
+    enter(0);
+    go_to(vt_heroes);  // Where it says a served line whenever it has one.
+    online().net_talvio[0] = "今晚八点开演";
+    online().net_talvio_max = 1;
+    EXPECT_FALSE(tick_until([&] { return shows("今晚八点开演"); }, 900));
+
+    find<obj_talvio>()->destroy();
+    create<obj_talvio>({360, 2670});
+    EXPECT_TRUE(tick_until([&] { return shows("今晚八点开演"); }, 300));
+}
+
 TEST_F(Theatre, AmongTheHeroesTheMascotStandsInTheMiddleAndCannotBePickedUp) {
     enter(0);
     go_to(vt_heroes);
