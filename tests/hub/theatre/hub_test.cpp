@@ -6,6 +6,7 @@
 #include "harness/lettering.h"
 #include "hub/screens/dictionary.h"
 #include "hub/screens/manual.h"
+#include "hub/screens/settings_screen.h"
 #include "hub/theatre/mascot/mascot.h"
 #include "hub/theatre/theatre_fixture.h"
 #include "online/ads.h"
@@ -362,6 +363,23 @@ TEST_F(Theatre, ShakingPastTheDaysPaymentsShowsNoAdvertisementOnceTheDaysCountRe
         EXPECT_EQ(stars(), 0) << count;
         EXPECT_EQ(fake.ads.shown.size(), advertisements) << count;
         EXPECT_EQ(SC_INI_R("sss", 0), advertisements == 1 ? 100 : count);
+    }
+}
+
+TEST_F(Theatre, AScreenOrABoxOverTheTheatreKeepsItsPressesFromTheMascotBeneath) {
+    enter(0);
+    const Vec2 spot = find<obj_talvio>()->position();
+    for (const bool screen : {true, false}) {
+        screen ? void(create<ui_setting>()) : void(s_call_info(info_message, "你好"));
+        tick(40);
+        press(on_screen(spot));
+        for (int shake = 0; shake < 40; ++shake) drag({100, shake % 2 == 0 ? 600.0 : 1270.0}), tick(3);
+        release();
+        EXPECT_EQ(find<obj_talvio>()->position(), spot) << screen;
+        EXPECT_EQ(stars(), 0) << screen;
+        destroy_all<par_ui>();
+        destroy_all<ui_info>();
+        tick();
     }
 }
 
