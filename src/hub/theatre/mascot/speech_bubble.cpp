@@ -28,8 +28,11 @@ void draw_balloon(Canvas& canvas, const Box& box, Vec2 root, double heading, dou
 }  // namespace
 
 void SpeechBubble::say(std::string_view line, double width, int ticks_per_character) {
-    talk_str = wrap_text(font, with_line_breaks(line), width);
+    talk_str = with_line_breaks(line);
     while (talk_str.ends_with('\n')) talk_str.pop_back();
+    text_len = width;
+    broken_ = wrap_text(font, talk_str, text_len);
+    shown_.clear();
     talk = true;
     ticks_per_character_ = ticks_per_character;
     typed_ = ticks_waited_ = 0;
@@ -48,7 +51,7 @@ void SpeechBubble::type() {
     if (++ticks_waited_ < ticks_per_character_) return;
     ticks_waited_ = 0;
     if (typed_ < character_count(talk_str)) {
-        ++typed_;
+        shown_ = wrap_text(font, first_characters(talk_str, ++typed_), text_len);
     } else {
         hold_.set(hold_ticks);
     }
@@ -58,8 +61,7 @@ void SpeechBubble::draw(Canvas& canvas, Vec2 speaker) const {
     const double size = sinpro(presence_);
     if (size <= 0) return;
 
-    const Vec2 words =
-        Vec2{text_width(font, talk_str), line_count(talk_str) * font_size(font).line_height} * text_scale;
+    const Vec2 words = Vec2{text_width(font, broken_), line_count(broken_) * font_size(font).line_height} * text_scale;
     const Vec2 half{words.x / 2 + padding.x, std::max(words.y / 2 + padding.y, least_half_height)};
     const bool overhead = std::abs(speaker.x - screen_centre.x) < 100;
     const int side = speaker.x < screen_centre.x ? 1 : -1;
@@ -76,7 +78,7 @@ void SpeechBubble::draw(Canvas& canvas, Vec2 speaker) const {
     draw_balloon(canvas, box, root, heading, rim, colours::ink);
     draw_balloon(canvas, box, root, heading, 0, colours::white);
     canvas.text(
-        first_characters(talk_str, typed_), centre - words * 0.5,
+        shown_, centre - words * 0.5,
         {.font = font, .align = Align::left, .anchor = Anchor::top, .scale = text_scale, .colour = colours::ink});
 }
 

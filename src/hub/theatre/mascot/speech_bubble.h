@@ -24,7 +24,10 @@ public:
 private:
     void type();
 
-    std::string talk_str;  ///< The whole line, already broken, so that words don't jump about as it is typed.
+    std::string talk_str;  ///< The whole line.
+    std::string shown_;    ///< What has been typed of it, its lines broken afresh at each character.
+    std::string broken_;   ///< The whole line with its lines broken, which sets the bubble's size.
+    double text_len = 200;
     int typed_ = 0;
     int ticks_per_character_ = 1;
     int ticks_waited_ = 0;
