@@ -409,6 +409,27 @@ TEST_F(Theatre, AmongTheHeroesTheMascotStandsInTheMiddleAndCannotBePickedUp) {
     release();
 }
 
+TEST_F(Theatre, TheMascotsBubbleStaysOnTheScreenAtEveryStop) {
+    enter(0);
+    for (const ViewStop stop : {vt_stage, vt_board, vt_heroes}) {
+        go_to(stop);
+        tick(120);
+        for (const double width : {200.0, 300.0}) {
+            talvio_talk(width, "听说每日挑战的顶层住着一个大家伙，打倒它就有好多好多星星！");
+            tick(80);
+            DrawList list;
+            Canvas canvas(list, view().to_screen());
+            find<obj_talvio>()->draw(canvas);
+            const std::vector<Lettering> texts = lettering_in(list);
+            ASSERT_FALSE(texts.empty()) << stop;
+            for (const Lettering& text : texts) {
+                EXPECT_GE(text.on_screen.left, 0) << stop << ", " << width;
+                EXPECT_LE(text.on_screen.right, screen_width) << stop << ", " << width;
+            }
+        }
+    }
+}
+
 TEST_F(Theatre, AnAnnouncementCutsInOnTheMascotWhichThenChatsOn) {
     enter(0);
     const SpeechBubble& bubble = find<obj_talvio>()->bubble;

@@ -18,7 +18,7 @@ public:
     void say(std::string_view line, double width, int ticks_per_character);
     /// True on the tick at which it falls silent.
     bool tick();
-    /// Beside the speaker, toward the middle of the room; or above one who stands there.
+    /// Beside the speaker: to its right while it stands left of the middle, else to its left.
     void draw(Canvas& canvas, Vec2 speaker) const;
 
 private:
