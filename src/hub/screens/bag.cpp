@@ -13,7 +13,6 @@
 #include "hub/screens/captions.h"
 #include "hub/screens/gun_card.h"
 #include "hub/screens/info_card.h"
-#include "hub/screens/wallpaper.h"
 #include "run/controller.h"
 #include "run/hero/player.h"
 
@@ -126,7 +125,7 @@ void ui_bag::close() {
 void ui_bag::draw(Canvas& canvas) {
     const auto screen = canvas.on_screen();
     const double shown = sinpro(alpha);
-    draw_night_wallpaper(canvas, alpha);
+    draw_black_bg(canvas, 0.8 * alpha);
     draw_rings(canvas, shown);
     draw_title(canvas, shown);
     {

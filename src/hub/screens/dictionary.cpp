@@ -9,6 +9,7 @@
 #include "hub/screens/gun_card.h"
 #include "hub/screens/info_card.h"
 #include "hub/screens/wallpaper.h"
+#include "hub/theatre/theatre.h"
 
 namespace td {
 namespace {
@@ -89,6 +90,8 @@ std::optional<int> sys_dic::entry_under(Vec2 point) const {
 
 void sys_dic::step() {
     atime += 0.1;
+    const bool in_theatre = exists<sys_level>();
+    view().top = pp == State::closing && in_theatre ? stop_top(vt_board) : 0;
     if (pp == State::closing) {
         alpha = SC_V_TO(alpha, 0, 0.1);
         if (alpha == 0) destroy();
@@ -99,14 +102,15 @@ void sys_dic::step() {
     alpha = E_VS_TO(alpha, 1);
     if (alpha == 1) pp = State::open;
     listen();
-    scroll_.step(input().pointer().at.y);
 }
 
 void sys_dic::listen() {
     const bool on_top = !exists<par_info>() && !exists<ui_info>();
     const bool listening = on_top && pp == State::open;
     if (listening) {
+        // The list stands still while it fades in and while a card covers it.
         handle_entries();
+        scroll_.step(input().pointer().at.y);
     } else {
         btnid.reset();
         scroll_.let_go();

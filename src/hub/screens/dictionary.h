@@ -11,7 +11,8 @@
 namespace td {
 
 /// The browser over every gun, boss, outfit set and treasure, a tab for each. What the collection lacks is shown
-/// locked, but a tap on any entry opens its card. It covers the whole screen and leaves the view where it is.
+/// locked, but a tap on any entry opens its card. It covers the whole screen and holds the view at the top of the room;
+/// in the theatre, it puts the view back at the notice board, where its books are, as it closes.
 class sys_dic final : public par_ui {
 public:
     enum class Tab { guns, bosses, outfits, items };

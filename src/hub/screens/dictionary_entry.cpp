@@ -74,7 +74,7 @@ void DictionaryEntry::draw_cell(Canvas& canvas, double clock, double alpha) cons
 void DictionaryEntry::draw_row(Canvas& canvas, double clock, double alpha) const {
     const double wave = std::sin(clock / 2 + id / 4.0);
     canvas.sprite(Pic::dictionary_row, {-120, 0}, {.tint = cc, .alpha = alpha});
-    canvas.sprite(Pic::offer_box, {}, {.scale = box_scale, .tint = locked() ? colours::grey : cc, .alpha = alpha});
+    canvas.sprite(Pic::offer_box, {}, {.scale = box_scale, .tint = locked() ? colours::dark_grey : cc, .alpha = alpha});
     draw_portrait(canvas, portrait, {0, 56},
                   {.scale = portrait_scale,
                    .breath = 0.03 * wave,

@@ -25,7 +25,7 @@ void DragScroll::follow(double pointer_y) {
 void DragScroll::glide() {
     constexpr double slack = 70;  // A row that has slid no further than this under the header may stay there.
     aniy = SC_VS_TO(aniy, std::clamp(aniy, -animaxy, 0.0));
-    if (anisp == 0 && aniy >= -animaxy && std::fmod(aniy, pitch_) < -slack) {
+    if (anisp == 0 && std::fmod(aniy, pitch_) < -slack) {
         aniy = SC_V_TO(aniy, std::floor(aniy / pitch_ + movedir) * pitch_, 5);
     }
     aniy -= anisp;

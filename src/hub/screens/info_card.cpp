@@ -128,20 +128,20 @@ void ui_3dinfo::draw_stars(Canvas& canvas, bool near_ones) const {
 }
 
 void ui_3dinfo::draw_panels(Canvas& canvas) const {
-    // The panels swing half as far as the pedestal, so that the one turned away can still be read.
-    const double seam = screen_centre.x + swing / 2 * turn_.x;
-    const SpriteStyle plate{.tint = cc, .alpha = 0.85 * alpha};
+    const double seam = screen_centre.x + swing * turn_.x;
+    const double faces = 0.7 * alpha;
+    const SpriteStyle plate{.tint = cc, .alpha = faces};
     {
         const auto left = canvas.transformed(panel_between({10, panel_outer_top}, {seam - 12, panel_inner_top}));
         canvas.sprite(Pic::info_panel, {}, plate);
         canvas.text(name_, {panel_size.x / 2, 72},
-                    {.scale = 1.1, .colour = mix(cc, colours::white, 0.5), .alpha = alpha, .fit = 280});
-        rules_.draw(canvas, alpha);
+                    {.scale = 1.1, .colour = mix(cc, colours::white, 0.5), .alpha = faces, .fit = 280});
+        rules_.draw(canvas, faces);
     }
     const auto right = canvas.transformed(panel_between({seam + 12, panel_inner_top}, {710, panel_outer_top}));
     canvas.sprite(Pic::info_panel, {}, plate);
     canvas.text(story_, panel_size * 0.5,
-                {.font = Font::t_font, .scale = {1.25, 1.35}, .alpha = alpha, .spacing = 30, .fit = 290});
+                {.font = Font::t_font, .scale = {1.25, 1.35}, .alpha = faces, .spacing = 30, .fit = 290});
 }
 
 void ui_3dinfo::draw_pedestal(Canvas& canvas) const {

@@ -24,16 +24,20 @@ void obj_ui_guide::step() {
     ++ticks_on_page_;
 
     const bool listening = panel_.shown() && !exists<ui_info>();
-    if (listening && input().pointer().pressed) waking_ = true;
+    if (!exists<ui_info>()) wake_up();
+    // A tap lifts the controls afresh from nothing, even while they show.
+    if (listening && input().pointer().pressed && wake_ == 0) wake_ = 0.1;
     if (listening && input().back_pressed) panel_.close();
     if (const auto clicked = buttons_.track(listening)) click(static_cast<Button>(*clicked));
-    update_visibility();
+    if (wake_ == 0) visibility_ = SC_V_TO(visibility_, 0, 0.01);
 }
 
-void obj_ui_guide::update_visibility() {
-    constexpr double awake = 1.1;
-    visibility_ = waking_ ? E_VS_TO(std::min(visibility_, awake), awake) : SC_V_TO(visibility_, 0, 0.01);
-    if (visibility_ == awake) waking_ = false;
+void obj_ui_guide::wake_up() {
+    constexpr double awake = 110;
+    if (wake_ == 0) return;
+    wake_ = SC_VS_TO(wake_, awake);
+    visibility_ = wake_ / 100;
+    if (wake_ == awake) wake_ = 0;
 }
 
 void obj_ui_guide::click(Button button) {
@@ -58,8 +62,12 @@ void obj_ui_guide::draw_controls(Canvas& canvas) const {
     const double bob = 3 * std::sin(ticks_on_page_ * 0.05);
     // The page dims while the controls show, and is read in full once they have faded.
     draw_black_bg(canvas, 0.6 * shown);
-    canvas.text("新人手册", {screen_centre.x, -100 + 150 * out + bob}, {.alpha = shown});
-    canvas.text("点击任意位置唤醒按钮", {screen_centre.x, 1350 - 130 * out + bob}, {.scale = 0.8, .alpha = shown});
+    const auto shadowed = [&](std::string_view words, Vec2 at, double scale) {
+        canvas.text(words, at + Vec2{2, 2}, {.scale = scale, .colour = colours::near_black, .alpha = shown});
+        canvas.text(words, at, {.scale = scale, .alpha = shown});
+    };
+    shadowed("新人手册", {screen_centre.x, -100 + 150 * out + bob}, 1);
+    shadowed("点击任意位置唤醒按钮", {screen_centre.x, 1350 - 130 * out + bob}, 0.8);
 
     const auto draw_button = [&](Button button, int face, std::string_view label) {
         canvas.sprite(Pic::spr_ui_btn, buttons_.at(button),

@@ -19,7 +19,7 @@ public:
 private:
     enum Button : int { btn_close, btn_previous, btn_next };
 
-    void update_visibility();
+    void wake_up();
     void click(Button button);
     void draw_controls(Canvas& canvas) const;
 
@@ -28,7 +28,7 @@ private:
     int page_ = 0;
     int ticks_on_page_ = 0;
     double visibility_ = 2;  ///< Of the controls. What lies above 1 is the time for which they stay fully shown.
-    bool waking_ = false;
+    double wake_ = 0;        ///< Rises to `awake` after a tap, and lifts the controls with it; 0 at rest.
 };
 
 }  // namespace td

@@ -8,12 +8,12 @@
 #include "frame/depths.h"
 #include "frame/easing.h"
 #include "frame/palette.h"
+#include "frame/screen.h"
 #include "frame/slots.h"
 #include "frame/sound.h"
 #include "frame/text_layout.h"
 #include "frame/texts/texts.h"
 #include "hub/screens/options.h"
-#include "hub/screens/wallpaper.h"
 #include "online/net.h"
 #include "online/requests.h"
 
@@ -242,7 +242,7 @@ void ui_setting::on_prompt(const PromptAnswer& answer) {
 void ui_setting::draw(Canvas& canvas) {
     const auto screen = canvas.on_screen();
     const double shown = panel_.alpha();
-    draw_night_wallpaper(canvas, shown);
+    draw_black_bg(canvas, 0.9 * shown);
     canvas.text(s_get_str(txt_star, settings_title),
                 {screen_centre.x, -50 + 100 * sinpro(shown) + 3 * std::sin(clock_)}, {.scale = 1.3, .alpha = shown});
     draw_profile(canvas);

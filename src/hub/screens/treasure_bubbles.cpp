@@ -73,8 +73,7 @@ void draw_tooltip(Canvas& canvas, const ui_item& bubble, double bag_alpha) {
     const Vec2 centre{std::clamp(bubble.at.x, half_width, screen_width - half_width), bubble.at.y - 135 + 30 * risen};
     const Box box = Box::around(centre, half_width, 48);
 
-    canvas.rectangle(box, {.colour = colours::ink, .alpha = alpha});
-    canvas.rectangle(box, {.colour = item_colour(bubble.type), .alpha = 0.6 * alpha, .stroke = 2});
+    canvas.rectangle(box, {.colour = colours::dark_grey, .alpha = alpha});
     trace_outline(canvas, box, std::sin(bubble.atime), alpha);
     canvas.text(name, centre + Vec2{0, -20}, {.scale = name_scale, .alpha = alpha});
     canvas.text(effect, centre + Vec2{0, 22},

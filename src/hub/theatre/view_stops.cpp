@@ -29,7 +29,8 @@ constexpr auto arrows = std::to_array<Arrow>({
 
 }  // namespace
 
-bool stage_in_view() { return view().top < stop_tops[vt_board]; }
+double stop_top(ViewStop stop) { return stop_tops[stop]; }
+bool stage_in_view() { return view().top < stop_top(vt_board); }
 
 void ViewStops::press(Vec2 at) {
     pressed_at_ = at;

@@ -10,6 +10,8 @@ struct Look;
 /// The theatre's room is more than two screens tall. The view rests at one of these, from the top down.
 enum ViewStop { vt_stage, vt_board, vt_heroes };
 
+/// The view's top at a stop.
+double stop_top(ViewStop stop);
 /// Whether any of the stage, or of the seats before it, can be seen.
 bool stage_in_view();
 

@@ -150,6 +150,13 @@ TEST(Manual, ItsPagesFormARingAndItsButtonsWorkWhileHidden) {
     const obj_ui_guide& manual = create<obj_ui_guide>();
     sitting.tick(40);
     EXPECT_NEAR(veil(), 0.6, 0.01) << "the page dims while the controls show";
+    sitting.tap({360, 500});
+    EXPECT_LT(veil(), 0.1) << "a tap lifts the controls afresh from nothing";
+    sitting.tick(8);
+    EXPECT_GT(veil(), 0.2);
+    EXPECT_LT(veil(), 0.55);
+    sitting.tick(30);
+    EXPECT_NEAR(veil(), 0.6, 0.01);
     sitting.tick(170);
     EXPECT_FALSE(sitting.shows("下一页"));
     EXPECT_LT(veil(), 0.05);

@@ -7,6 +7,7 @@
 #include "harness/lettering.h"
 #include "hub/screens/dictionary.h"
 #include "hub/screens/manual.h"
+#include "hub/screens/settings_screen.h"
 #include "hub/theatre/mascot/mascot.h"
 #include "hub/theatre/theatre_fixture.h"
 #include "online/ads.h"
@@ -124,6 +125,22 @@ TEST_F(Theatre, ABookThatHasSlidUnderTheStarCounterTakesNoPress) {
     go_to(vt_board);
     click(HubButton::outfit_book);
     EXPECT_TRUE(exists<sys_dic>());
+}
+
+TEST_F(Theatre, TheDictionaryHoldsTheViewAtTheTopAndClosesOverTheNoticeBoard) {
+    enter(0);
+    click(HubButton::boss_book);
+    tick();
+    EXPECT_EQ(view().top, 0);
+    tick(60);
+    EXPECT_EQ(view().top, 0);
+
+    press_back();
+    tick();
+    EXPECT_EQ(view().top, stop_top(vt_board)) << "at once, while the dictionary fades";
+    EXPECT_TRUE(tick_until_no<sys_dic>());
+    tick(30);
+    EXPECT_EQ(view().top, stop_top(vt_board));
 }
 
 TEST_F(Theatre, AHeroIsUnlockedForItsPriceAndChosenWithASecondTap) {
@@ -352,6 +369,49 @@ TEST_F(Theatre, WithAdvertisementsClosedShakingPastTheDaysPaymentsStillSpendsThe
     EXPECT_EQ(SC_INI_R("sss", 0), 100);
 }
 
+TEST_F(Theatre, ShakingPastTheDaysPaymentsShowsNoAdvertisementOnceTheDaysCountReaches90) {
+    for (const auto& [count, advertisements] : {std::pair{89, 1}, {90, 0}, {99, 0}}) {
+        store("sss", count);
+        enter(0);
+        fake.ads.shown.clear();
+        press(on_screen(find<obj_talvio>()->position()));
+        for (int shake = 0; shake < 50; ++shake) drag({100, shake % 2 == 0 ? 600.0 : 1270.0}), tick(3);
+        release();
+        EXPECT_EQ(stars(), 0) << count;
+        EXPECT_EQ(fake.ads.shown.size(), advertisements) << count;
+        EXPECT_EQ(SC_INI_R("sss", 0), advertisements == 1 ? 100 : count);
+    }
+}
+
+TEST_F(Theatre, AScreenOrABoxOverTheTheatreKeepsItsPressesFromTheMascotBeneath) {
+    enter(0);
+    const Vec2 spot = find<obj_talvio>()->position();
+    for (const bool screen : {true, false}) {
+        screen ? void(create<ui_setting>()) : void(s_call_info(info_message, "你好"));
+        tick(40);
+        press(on_screen(spot));
+        for (int shake = 0; shake < 40; ++shake) drag({100, shake % 2 == 0 ? 600.0 : 1270.0}), tick(3);
+        release();
+        EXPECT_EQ(find<obj_talvio>()->position(), spot) << screen;
+        EXPECT_EQ(stars(), 0) << screen;
+        destroy_all<par_ui>();
+        destroy_all<ui_info>();
+        tick();
+    }
+}
+
+TEST_F(Theatre, TheMascotKeepsTheServedLinesThatItFoundOnArriving) {
+    enter(0);
+    go_to(vt_heroes);  // Where it says a served line whenever it has one.
+    online().net_talvio[0] = "今晚八点开演";
+    online().net_talvio_max = 1;
+    EXPECT_FALSE(tick_until([&] { return shows("今晚八点开演"); }, 900));
+
+    find<obj_talvio>()->destroy();
+    create<obj_talvio>({360, 2670});
+    EXPECT_TRUE(tick_until([&] { return shows("今晚八点开演"); }, 300));
+}
+
 TEST_F(Theatre, AmongTheHeroesTheMascotStandsInTheMiddleAndCannotBePickedUp) {
     enter(0);
     go_to(vt_heroes);
@@ -364,6 +424,27 @@ TEST_F(Theatre, AmongTheHeroesTheMascotStandsInTheMiddleAndCannotBePickedUp) {
     for (int step = 1; step <= 30; ++step) drag(on_screen(spot) + Vec2{4.0 * step, 0}), tick();
     EXPECT_EQ(mascot.position(), spot);
     release();
+}
+
+TEST_F(Theatre, TheMascotsBubbleStaysOnTheScreenAtEveryStop) {
+    enter(0);
+    for (const ViewStop stop : {vt_stage, vt_board, vt_heroes}) {
+        go_to(stop);
+        tick(120);
+        for (const double width : {200.0, 300.0}) {
+            talvio_talk(width, "听说每日挑战的顶层住着一个大家伙，打倒它就有好多好多星星！");
+            tick(80);
+            DrawList list;
+            Canvas canvas(list, view().to_screen());
+            find<obj_talvio>()->draw(canvas);
+            const std::vector<Lettering> texts = lettering_in(list);
+            ASSERT_FALSE(texts.empty()) << stop;
+            for (const Lettering& text : texts) {
+                EXPECT_GE(text.on_screen.left, 0) << stop << ", " << width;
+                EXPECT_LE(text.on_screen.right, screen_width) << stop << ", " << width;
+            }
+        }
+    }
 }
 
 TEST_F(Theatre, AnAnnouncementCutsInOnTheMascotWhichThenChatsOn) {

@@ -22,6 +22,7 @@ constexpr double grab_reach = 60;
 constexpr int shakes_for_stars = 30;
 constexpr int shakes_for_advertisement = 40;
 constexpr int paid_shakes_per_day = 50;
+constexpr int advertisement_count_limit = 90;  ///< From this day's count on, no advertisement is shown.
 constexpr int shaken_dry = 100;  ///< What the day's count becomes once the advertisement has been shown too.
 
 }  // namespace
@@ -45,6 +46,9 @@ Shape obj_talvio::shape() const {
 void obj_talvio::on_create() {
     depth = depths::mascot;
     sss = whole(SC_INI_R("sss", 0));
+    const net& served = online();
+    const auto count = std::clamp<std::ptrdiff_t>(served.net_talvio_max, 0, std::ssize(served.net_talvio));
+    served_lines_.assign(served.net_talvio.begin(), served.net_talvio.begin() + count);
     pause_.set(120);
 }
 
@@ -54,13 +58,9 @@ void obj_talvio::run_timers() {
 }
 
 void obj_talvio::chat() {
-    const net& served = online();
-    const int served_lines = std::min<int>(served.net_talvio_max, std::ssize(served.net_talvio));
     const auto* hub = find<sys_level>();
-    const bool newsy = served_lines > 0 && (one_in(3) || (hub && hub->stops.vt == vt_heroes));
-    bubble.say(newsy ? served.net_talvio[random_int(0, served_lines - 1)]
-                     : s_get_str(txt_star, random_int(first_tip, last_tip)),
-               usual_width, 6);
+    const bool newsy = !served_lines_.empty() && (one_in(3) || (hub && hub->stops.vt == vt_heroes));
+    bubble.say(newsy ? pick(served_lines_) : s_get_str(txt_star, random_int(first_tip, last_tip)), usual_width, 6);
 }
 
 void obj_talvio::step() {
@@ -127,7 +127,7 @@ void obj_talvio::reward_shaking() {
         send_stars(position(), set_s_xy({10, 0}));
         SC_Sound(Sound::freeze, 2);
         change_stars(random_int(1, 20));
-    } else if (shakes_ > shakes_for_advertisement && sss < shaken_dry) {
+    } else if (shakes_ > shakes_for_advertisement && sss < advertisement_count_limit) {
         sss = shaken_dry;
         SC_INI_W("sss", sss);
         g_ad(free_stars_offer.advertisement, free_stars_offer.kind);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "hub/theatre/mascot/speech_bubble.h"
 #include "runtime/instance.h"
@@ -47,7 +49,8 @@ private:
     void reward_shaking();
     void draw_face(Canvas& canvas, Vec2 centre, double size) const;
 
-    Timer pause_;  ///< Until it thinks of something to say.
+    std::vector<std::string> served_lines_;  ///< The server's lines as they stood when it came.
+    Timer pause_;                            ///< Until it thinks of something to say.
     bool held_ = false;
     int shakes_ = 0;  ///< Changes of direction since it was picked up.
     int sss = 0;      ///< How often it has paid for a shaking today.

@@ -18,13 +18,16 @@ public:
     void say(std::string_view line, double width, int ticks_per_character);
     /// True on the tick at which it falls silent.
     bool tick();
-    /// Beside the speaker, toward the middle of the room; or above one who stands there.
+    /// Beside the speaker: to its right while it stands left of the middle, else to its left.
     void draw(Canvas& canvas, Vec2 speaker) const;
 
 private:
     void type();
 
-    std::string talk_str;  ///< The whole line, already broken, so that words don't jump about as it is typed.
+    std::string talk_str;  ///< The whole line.
+    std::string shown_;    ///< What has been typed of it, its lines broken afresh at each character.
+    std::string broken_;   ///< The whole line with its lines broken, which sets the bubble's size.
+    double text_len = 200;
     int typed_ = 0;
     int ticks_per_character_ = 1;
     int ticks_waited_ = 0;
