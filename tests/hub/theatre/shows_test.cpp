@@ -292,7 +292,10 @@ TEST_F(Theatre, TheBandNamesThePromotionHoursUnlessAnOutfitIsPromoted) {
     online().upTimeS = 18;
     online().upTimeE = 20;
     online().nettime = (24 * 20000.0 + 19) * 3600;
-    for (const Case& c : {Case{"a gun alone", 48, 0, "18:00到20:00会有限时提升"}, {"an outfit", 0, 35, "概率提升"}}) {
+    for (const Case& c : {Case{"a gun alone", 48, 0, "18:00到20:00会有限时提升"},
+                          {"an outfit", 0, 35, "概率提升"},
+                          {"its id over its name", 0, 35, "[35]\n<"},
+                          {"the gun's too", 48, 35, "[48]\n<"}}) {
         online().GunUP = c.gun;
         online().OutfitsUP = c.outfit;
         hub().promotions.hub_read_config();
