@@ -115,6 +115,17 @@ TEST_F(Theatre, ButtonsUnderThePanelAndOnItTakePressesOnlyWhileTheyCanBeSeen) {
     EXPECT_TRUE(exists<sys_dic>());
 }
 
+TEST_F(Theatre, TheMenuRowKeepsItsLastSpotDeadAndTheNewsBesideIt) {
+    enter(0);
+    go_to(vt_board);
+    tap(on_screen({610, 1835}));
+    tick();
+    EXPECT_FALSE(exists<par_ui>() || exists<par_info>());
+    click(HubButton::news);
+    tick();
+    EXPECT_TRUE(exists<par_ui>() || exists<par_info>());
+}
+
 TEST_F(Theatre, ABookThatHasSlidUnderTheStarCounterTakesNoPress) {
     enter(0);
     go_to(vt_heroes);
