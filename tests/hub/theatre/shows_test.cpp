@@ -173,6 +173,19 @@ TEST_F(Theatre, TrainingRaisesTheWinnersGunAndOutfitByAtLeastOnePlusTheBoostOfTh
     EXPECT_EQ(s_get_db_outfits(outfit), 4);
 }
 
+TEST_F(Theatre, AServedBoostBelowZeroTakesNoLevelsAwayAndAPartOfOneCountsForNothing) {
+    enter(1000);
+    for (const auto& [boost, gain] : {std::pair{-60.0, 1}, {2.5, 3}}) {
+        online().actimeline = {12, 13, boost};
+        start_show(HubButton::training);
+        const int outfit = rig_winner(gun::wasp).bodyn;
+        const int before = s_get_db_outfits(outfit);
+        watch_to_the_end();
+        EXPECT_EQ(s_get_db_outfits(outfit), before + gain) << boost;
+        close_boxes();
+    }
+}
+
 TEST_F(Theatre, TheTrainingBarIsGreyUntilTheFirstBonusPointAndThenTakesItsColour) {
     enter(200);
     start_show(HubButton::training);
