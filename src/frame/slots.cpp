@@ -59,8 +59,8 @@ void reload_stars() { set_v2s(slot_star, SC_INI_R("d_star", starting_stars)); }
 
 void change_stars(double change) {
     reload_stars();
-    s_set_star(get_v2s(slot_star) + change);
-    reload_stars();
+    add_v2s(slot_star, change);
+    s_set_star(get_v2s(slot_star));
 }
 
 }  // namespace td

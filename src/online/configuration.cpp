@@ -45,7 +45,7 @@ void read_configuration(Configuration& config, const Json& answer) {
 
 /// An answer without a notice is an error object, and leaves the game as it was.
 void s_net_center(const Json& answer) {
-    if (!answer["notice"].text()) return;
+    if (!answer["notice"].present()) return;
     net& controller = online();
     read_configuration(controller, answer);
 

@@ -27,7 +27,7 @@ constexpr RankList rank_list(League type) {
 
 RankRow read_row(const Json& entry, League type) {
     const double score = entry["score"].number().value_or(-1);
-    const bool has_result = type == league_speed ? score >= 0 : score > 0;
+    const bool has_result = type == league_speed ? !nearly(score, -1) : score > 0;  // A time of -1 is no time.
     if (!has_result) return {};
     return {replace_all(entry["name"].text(longest_served_name).value_or(""), "\n", " "), score};
 }

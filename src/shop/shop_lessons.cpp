@@ -28,6 +28,18 @@ constexpr auto asked_clicks = std::to_array<Click>({
     {tut_boss_line, sys_choose::btn_boss_line,          true},
     {tut_bag,       sys_choose::btn_bag,                false},
 });
+
+/// A lesson about a band of the screen takes presses only there, whether or not its hint is still shown.
+struct BandGate {
+    TutorialStep step;
+    Box band;
+    bool handled;  ///< The press goes on to the shop.
+};
+
+constexpr auto band_gates = std::to_array<BandGate>({
+    {tut_set_bonus,   {10,  50, 680, 230}, true},
+    {tut_boss_skills, {20, 540, 700, 800}, false},
+});
 // clang-format on
 
 TutorialStep current_step() { return static_cast<TutorialStep>(game().g_guide); }
@@ -55,14 +67,13 @@ void begin_shop_lesson() {
 bool shop_lesson_shown() { return guide_now() && current_step() != tut_swap_gun; }
 
 bool lesson_admits_press(Vec2 at) {
-    const TutorialStep step = current_step();
-    const std::optional<Box> box = guide_box();
-    if (!box || (step != tut_set_bonus && step != tut_boss_skills)) return true;
-    if (!point_in_rec(at, *box)) return false;
+    const auto gate = std::ranges::find(band_gates, current_step(), &BandGate::step);
+    if (gate == band_gates.end()) return true;
+    if (!point_in_rec(at, gate->band)) return false;
 
-    guide_pass(step);
-    guide_show(tut_bag);
-    return step == tut_set_bonus;
+    guide_pass(gate->step);
+    if (!gate->handled) guide_show(tut_bag);
+    return gate->handled;
 }
 
 bool lesson_admits_click(int button) {

@@ -38,6 +38,13 @@ TEST_F(Loot, GoldIsScaledThenSplitIntoTheLargestCoins) {
     EXPECT_THAT(coins(), testing::ElementsAre(100, 100, 50, 10, 1, 1));
 }
 
+TEST_F(Loot, AServedFactorPastAHundredPaysAHundredfold) {
+    online().enemy_data[4] = 1e6;
+    drop(10);
+    EXPECT_EQ(count<o_gold>(), 10);
+    EXPECT_THAT(coins(), testing::Each(100));
+}
+
 TEST_F(Loot, MergingLosesNoGoldAndMakesNone) {
     for (int i = 0; i < 12; ++i, tick(7)) drop(19);
     tick(300);

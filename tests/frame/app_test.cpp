@@ -100,6 +100,7 @@ TEST_F(App, StoredSettingsComeIntoForceAndWildOnesAreTamed) {
     store("sound_gain", 7);
     store("g_hero", 99);
     store("g_hard", 2);
+    store("g_guide", 99);
     store("window_size", 9);
     launch_to_title();
 
@@ -111,6 +112,7 @@ TEST_F(App, StoredSettingsComeIntoForceAndWildOnesAreTamed) {
     EXPECT_EQ(app().sound_gain, 1);
     EXPECT_EQ(game().g_hero, hero_cube);
     EXPECT_EQ(difficulty(), diff_nightmare);
+    EXPECT_EQ(game().g_guide, tut_done) << "a step past the last would have no hint to show";
     EXPECT_EQ(fake.host.window_size, std::pair(0, 0));
 }
 

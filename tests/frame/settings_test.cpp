@@ -104,6 +104,12 @@ TEST_F(Slots, StarsChangeFromTheStoredBalanceAndNeverGoBelowZero) {
     s_set_star(-5);
     EXPECT_EQ(SC_INI_R("d_star", -1), 0);
     EXPECT_EQ(get_v2s(slot_star), 200);
+
+    change_stars(-50);
+    EXPECT_EQ(SC_INI_R("d_star", -1), 0);
+    EXPECT_EQ(get_v2s(slot_star), -50) << "the caller's sum shows until the next change";
+    change_stars(10);
+    EXPECT_EQ(get_v2s(slot_star), 10);
 }
 
 TEST_F(Slots, AreSavedWholeWithARun) {

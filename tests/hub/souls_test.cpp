@@ -74,6 +74,14 @@ TEST_F(Souls, AShortRecordCountsWhatItHoldsAndGrowsToItsFullLength) {
     EXPECT_FALSE(hero_get_soul(9, 9));
 }
 
+TEST_F(Souls, ALongerRecordKeepsItsLengthAndEverySoulInIt) {
+    SC_INI_STR_W("soul", std::string(2500, '0') + "11");
+    EXPECT_EQ(hero_soul_num(), 2);
+    hero_set_soul(1, 1);
+    EXPECT_EQ(record().size(), 2502U);
+    EXPECT_EQ(hero_soul_num(), 3);
+}
+
 TEST_F(Souls, TheSoulPearlsCardShowsTheShareAndTheWayToTheNextTier) {
     for (const auto& [souls, share, more] : {std::tuple{50, "0%", 1}, {51, "25%", 50}, {1501, "300%", 0}}) {
         SC_INI_STR_W("soul", std::string(souls, '1') + std::string(2500 - souls, '0'));

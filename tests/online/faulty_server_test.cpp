@@ -6,7 +6,8 @@ namespace {
 
 struct Fault {
     const char* name;
-    std::string reply;  ///< All that the server says before it hangs up.
+    std::string reply;        ///< All that the server says before it hangs up.
+    bool has_notice = false;  ///< A configuration is an object with a notice, whatever that holds.
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
@@ -28,8 +29,8 @@ const std::vector<Fault> faults = {
     {"an_error_status", reply_of("503 Busy", R"({"code":"ok","score":0,"notice":""})")},
     {"an_error_object", with_body(R"({"error":"oops"})")},
     {"a_web_page", with_body("<html>Sign in to this network</html>")},
-    {"arrays_for_values", with_body(every_key_as("[1]"))},
-    {"nulls_for_values", with_body(every_key_as("null"))},
+    {"arrays_for_values", with_body(every_key_as("[1]")), true},
+    {"nulls_for_values", with_body(every_key_as("null")), true},
     {"a_list_of_scraps", with_body("[1,null,[]," + every_key_as("true") + "]")},
     {"a_huge_body", with_body('"' + std::string(3'000'000, 'x') + '"')},
     {"deep_nesting", with_body(std::string(400'000, '[') + std::string(400'000, ']'))},
@@ -68,7 +69,8 @@ TEST_P(FaultyServer, LeavesTheSaveUnharmedAndTheGamePlaysOn) {
     send_every_request();
     decline_every_box();
     EXPECT_EQ(settings().whole_text(), save);
-    EXPECT_FALSE(online().netisok || fake.host.exited);
+    EXPECT_EQ(online().netisok, GetParam().has_notice);
+    EXPECT_FALSE(fake.host.exited);
 
     tap(start_band);
     await_fight();

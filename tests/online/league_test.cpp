@@ -110,7 +110,9 @@ TEST_F(Leagues, EachOutcomeOfASubmissionIsToldAndNothingElse) {
 TEST_F(Leagues, AGarbledStatusOrRankingShowsWhatItCan) {
     SC_INI_W("battle_id_3", 7);
     tamper("cmd=status", R"({"state":"1","endtime":[2030],"coun":"many","bossline":"[1,\"x\",{}]","gunline":7})");
-    tamper("cmd=rank", R"([{"name":5,"score":"12.5"},7,null,{"name":"Ann\nBob","score":{}},{"name":"Cy","score":3}])");
+    tamper(
+        "cmd=rank",
+        R"([{"name":5,"score":"12.5"},7,null,{"name":"Ann\nBob","score":{}},{"name":"Cy","score":3},{"name":"Di","score":-2},{"name":"Ed","score":-1},{"name":"Fay\n第1. Me","score":4}])");
     open_leagues(mode_speed);
     close_boxes();
 
@@ -120,6 +122,9 @@ TEST_F(Leagues, AGarbledStatusOrRankingShowsWhatItCan) {
     EXPECT_TRUE(shows("第1. "));
     EXPECT_TRUE(shows("第5. Cy"));
     EXPECT_FALSE(shows("Bob"));
+    EXPECT_TRUE(shows("第6. Di")) << "only -1 is no time";
+    EXPECT_FALSE(shows("Ed"));
+    EXPECT_TRUE(shows("第8. Fay 第1. Me")) << "a served name stays on its own row";
     EXPECT_EQ(online().rankings[league_speed][0].score, 12.5);
 }
 

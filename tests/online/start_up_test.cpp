@@ -72,6 +72,14 @@ TEST_F(StartUp, ARefusedNameIsAskedForAgainUntilOneIsFree) {
     EXPECT_EQ(SC_INI_STR_R("d_name", ""), "a&mac=1 你好");
 }
 
+TEST_F(StartUp, AnAcceptedRegistrationWithoutANameIsNone) {
+    tamper("name=123456789012", R"({"code":0,"uuid":"u1","name":""})");
+    launch_without_closing_boxes();
+    EXPECT_FALSE(s_netisok());
+    EXPECT_EQ(SC_INI_STR_R("d_net_id", "none"), "none");
+    EXPECT_EQ(SC_INI_STR_R("d_name", ""), "123456789012");
+}
+
 TEST_F(StartUp, MaintenanceOrAnUpdateEndsTheGameOnceItsBoxIsClosed) {
     launch_to_title();
     tamper("config", R"({"notice":"","open":2,"kavcode":51})");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "assets/pictures.h"
 #include "combat/enemy/bosses.h"
 #include "frame/app.h"
@@ -51,6 +53,13 @@ TEST_F(HeadUpDisplay, LifeIsTwoRowsOfHeartsAtMost) {
         set_v2s(slot_hp, life);
         tick();
         EXPECT_EQ(hearts(), expected);
+        // A half heart is drawn as wide as a whole one, so every row is centred by its whole pictures.
+        std::map<float, std::pair<double, int>> rows;
+        for (const DrawList::Sprite& heart : drawn(Pic::heart)) {
+            rows[heart.at.y].first += heart.at.x;
+            ++rows[heart.at.y].second;
+        }
+        for (const auto& [y, row] : rows) EXPECT_NEAR(row.first / row.second, 360, 0.5) << life << " at " << y;
     }
     EXPECT_TRUE(shows("37"));
 }

@@ -108,6 +108,20 @@ TEST_F(Tutorial, AHintInTheShopLetsNothingElseThrough) {
     }
 }
 
+TEST_F(Tutorial, TheShopsBandLessonsHoldTheirPressesWithTheirHintGone) {
+    start_at(tut_buy_stat);
+    for (const int lesson : {tut_set_bonus, tut_boss_skills}) {
+        follow_hints_until(lesson);
+        find<sys_guide>()->_guide_show = false;
+        set_v2s(slot_gold, 9999);
+        click(*this, 1);  // Where the bosses are shown, this only puts them away.
+        click(*this, 1);
+        EXPECT_FALSE(shop().closed(1)) << lesson;
+        EXPECT_EQ(step(), lesson);
+        guide_show(static_cast<TutorialStep>(lesson));
+    }
+}
+
 TEST_F(Tutorial, ALessonCutShortByClosingTheGameStartsOverAndCanBeFinished) {
     for (const auto [closed_at, resumed_at] : {std::array{3, 2}, {6, 5}, {7, 5}, {8, 9}, {10, 9}}) {
         start_at(closed_at);

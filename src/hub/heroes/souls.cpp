@@ -50,7 +50,7 @@ void hero_set_soul(int boss_id, int gun_id) {
     const auto place = place_of(boss_id, gun_id);
     if (!place) return;
     std::string record = stored_record();
-    record.resize(record_length, '0');
+    if (record.size() < record_length) record.resize(record_length, '0');  // A longer one keeps what lies beyond.
     record[*place] = '1';
     SC_INI_STR_W("soul", record);
 }

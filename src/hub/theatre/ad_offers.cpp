@@ -1,5 +1,7 @@
 #include "hub/theatre/ad_offers.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "assets/pictures.h"
@@ -49,14 +51,14 @@ void AdOffer::date_if_never_watched() const {
     if (SC_INI_R(time_key, 0) == 0) SC_INI_W(time_key, long_ago);
 }
 
-int AdOffer::seconds_left() const {
-    return whole(round_up(std::max(0.0, ad_time_max - std::abs(now() - SC_INI_R(time_key, 0)))));
-}
+double AdOffer::seconds_left() const { return std::max(0.0, ad_time_max - std::abs(now() - SC_INI_R(time_key, 0))); }
+
+int AdOffer::shown_seconds() const { return whole(std::round(seconds_left())); }
 
 void AdOffer::create_iap(const sys_level& hub) const {
     if (SC_INI_R(count_key, 0) >= ad_offers_per_day) {
         s_call_info(info_message, "今日次数已满");
-    } else if (seconds_left() == 0) {
+    } else if (ready()) {
         s_call_info(info_ad_offer, std::string(question)).answers_to(hub, callback).text_title = title;
     }
 }
@@ -71,9 +73,9 @@ void draw_gift_button(Canvas& canvas, const Look& look) {
     const Box tag = Box::around(at + Vec2{0, 68}, 58, 62);
     canvas.rectangle(tag, {.colour = colours::ink, .alpha = 0.85, .corner = 16});
     draw_button(canvas, HubButton::gift, look, 3);
-    const int wait = free_show_offer.seconds_left();
-    canvas.text(wait > 0 ? fmt::format("{}秒", wait) : "可以领取啦!", at + Vec2{0, 110},
-                {.scale = 0.55, .colour = wait > 0 ? colours::white : col_yellow, .fit = tag.width() - 10});
+    const bool ready = free_show_offer.ready();
+    canvas.text(ready ? "可以领取啦!" : fmt::format("{}秒", free_show_offer.shown_seconds()), at + Vec2{0, 110},
+                {.scale = 0.55, .colour = ready ? col_yellow : colours::white, .fit = tag.width() - 10});
 }
 
 void OfferPoster::tap(Vec2 pressed_at, Vec2 released_at, const sys_level& hub) {
@@ -93,15 +95,16 @@ void OfferPoster::tick() {
 
 void OfferPoster::draw(Canvas& canvas) const {
     if (!ad_isopen()) return;
-    const int wait = free_stars_offer.seconds_left();
-    const std::string status = wait > 0 ? fmt::format("{}秒后可以领取", wait) : "可以领取礼包啦！";
+    const bool ready = free_stars_offer.ready();
+    const std::string status =
+        ready ? "可以领取礼包啦！" : fmt::format("{}秒后可以领取", free_stars_offer.shown_seconds());
 
     const auto window = canvas.clipped(poster_window);
     for (const double shift : {-change_px, poster_pitch - change_px}) {
         const double middle = poster_window.centre().x + shift;
         canvas.sprite(Pic::theatre_poster, {poster_window.left + shift, poster_window.top});
         canvas.text("免费星星礼包", {middle, 1428});
-        canvas.text(status, {middle, 1715}, {.scale = 0.8, .colour = wait > 0 ? colours::white : col_gold});
+        canvas.text(status, {middle, 1715}, {.scale = 0.8, .colour = ready ? col_gold : colours::white});
     }
 }
 

@@ -27,7 +27,10 @@ struct AdOffer {
     /// An offer never watched is dated long ago, so that it is ready at once.
     void date_if_never_watched() const;
     /// By the device's clock, so the pause runs on while the theatre is closed.
-    int seconds_left() const;
+    double seconds_left() const;
+    bool ready() const { return seconds_left() <= 0; }
+    /// What the countdown shows: the seconds left, rounded.
+    int shown_seconds() const;
     /// Asks whether to watch. During the pause nothing happens.
     void create_iap(const sys_level& hub) const;
     void watch() const;

@@ -18,18 +18,27 @@ constexpr double column_width = 215;
 int id_or_none(int id, int last_id) { return within(id, 1, last_id) ? id : 0; }
 int served_boost() { return std::max(0, whole(online().actimeline[2])); }
 
-/// A name in its tier's colour over what it does. A long description shrinks to stay inside the band.
-void draw_column(Canvas& canvas, double x, const std::string& name, Tier tier, const std::string& effects) {
-    constexpr int lines_that_fit = 5;
-    canvas.text(name, {x, 932}, {.scale = 0.55, .colour = tier_colour(tier), .fit = column_width});
+/// An id and a name in their tier's colour over what the item does. A long description shrinks to stay inside the band.
+void draw_column(Canvas& canvas, double x, const std::string& title, Tier tier, const std::string& effects) {
+    constexpr int lines_that_fit = 4;
+    constexpr double line = 24;
+    canvas.text(title, {x, 910},
+                {.anchor = Anchor::top,
+                 .scale = 0.55,
+                 .colour = tier_colour(tier),
+                 .spacing = line / 0.55,
+                 .fit = column_width});
 
     TextStyle style{.font = Font::t_font, .anchor = Anchor::top, .spacing = 22, .wrap = column_width};
     if (line_count(wrap_text(style.font, effects, style.wrap)) > lines_that_fit) {
         style.scale = 0.85;
         style.wrap /= 0.85;
     }
-    canvas.text(effects, {x, 950}, style);
+    canvas.text(effects, {x, 914 + 2 * line}, style);
 }
+
+/// "[id]", then "<name>", each on its own line.
+std::string title(int id, std::string_view name) { return fmt::format("[{}]\n<{}>\n", id, name); }
 
 }  // namespace
 
@@ -59,28 +68,27 @@ void Promotions::draw(Canvas& canvas, Colour tint) const {
     canvas.sprite(Pic::theatre_band, {0, 918}, {.tint = tint});
     if (ac_point_up > 0) {
         const std::string boost = fmt::format("当前训练点数提升:{}", ac_point_up);
-        canvas.text(boost, {362, 902}, {.scale = 0.6, .colour = colours::ink, .alpha = 0.8});
-        canvas.text(boost, {360, 900}, {.scale = 0.6, .colour = col_yellow});
+        canvas.text(boost, {362, 898}, {.scale = 0.6, .colour = colours::ink, .alpha = 0.8});
+        canvas.text(boost, {360, 896}, {.scale = 0.6, .colour = col_yellow});
     }
     if (ac_outup > 0) return draw_promoted(canvas);
 
     const auto [first, end] = promotion_hours_;
-    canvas.text(fmt::format("{}:00到{}:00会有限时提升", first, end), {360, 978}, {.scale = 0.9, .fit = 560});
+    canvas.text(fmt::format("{}:00到{}:00会有限时提升", first, end), {360, 1000}, {.scale = 0.9, .fit = 560});
 }
 
 void Promotions::draw_promoted(Canvas& canvas) const {
     if (ac_outup > 0) {
         canvas.sprite(outfit_body(ac_outup), {360, 990}, {.scale = 0.38});
         canvas.sprite(outfit_head(ac_outup), {360, 990}, {.scale = 0.38});
-        draw_column(canvas, 545, fmt::format("[{}]<{}>", ac_outup, s_get_str(txt_name_sp, ac_outup)),
-                    get_out_rank(ac_outup),
+        draw_column(canvas, 545, title(ac_outup, s_get_str(txt_name_sp, ac_outup)), get_out_rank(ac_outup),
                     fmt::format("{}\n{}\n套:{}", head_bonus_line(ac_outup), body_bonus_line(ac_outup),
                                 s_get_str(txt_extra_sp, ac_outup)));
     }
     if (ac_gunup > 0) {
         canvas.sprite(s_getgun(ac_gunup), {350, 1000}, {.scale = 0.28, .angle = -90});
-        draw_column(canvas, 175, fmt::format("[{}]<{}>", ac_gunup, s_get_str(txt_gun_name, ac_gunup)),
-                    gun_tier(ac_gunup), std::string(s_get_str(txt_gun_sp, ac_gunup)));
+        draw_column(canvas, 175, title(ac_gunup, s_get_str(txt_gun_name, ac_gunup)), gun_tier(ac_gunup),
+                    std::string(s_get_str(txt_gun_sp, ac_gunup)));
     }
     canvas.text("概率提升", {360, 1050}, {.scale = 0.55, .colour = col_yellow});
 }

@@ -46,7 +46,8 @@ void draw_price(Canvas& canvas, Vec2 at, double price, const Look& look) {
     canvas.text(text, {left + star_width, at.y}, {.align = Align::left, .scale = text_scale, .alpha = look.alpha});
 }
 
-double StarCounter::clearance(Vec2 in_room) { return clamp01((in_room.y - view().top - 100) / 40); }
+// The tab reaches 90 down the view: a book that rests just below it, as the first does, is wholly clear of it.
+double StarCounter::clearance(Vec2 in_room) { return clamp01((in_room.y - view().top - 95) / 40); }
 
 void StarCounter::show_balance_at_once() { now_star = get_v2s(slot_star); }
 

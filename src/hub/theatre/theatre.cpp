@@ -208,8 +208,9 @@ void sys_level::act_on(Reply reply) {
     if (reply.callback == back_ad_free_stars) return free_stars_offer.watch();
     if (reply.callback == back_ad_free_draw) return free_show_offer.watch();
 
+    // The balance was checked at the press, and nothing spends stars while the box is open.
     for (const Show show : shows_on_sale) {
-        if (reply.callback != callback_for(show) || !can_afford(show_price)) continue;
+        if (reply.callback != callback_for(show)) continue;
         pay(show_price);
         shows.book(show);
     }

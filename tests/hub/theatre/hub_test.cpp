@@ -117,6 +117,17 @@ TEST_F(Theatre, ButtonsUnderThePanelAndOnItTakePressesOnlyWhileTheyCanBeSeen) {
     EXPECT_TRUE(exists<sys_dic>());
 }
 
+TEST_F(Theatre, TheMenuRowKeepsItsLastSpotDeadAndTheNewsBesideIt) {
+    enter(0);
+    go_to(vt_board);
+    tap(on_screen({610, 1835}));
+    tick();
+    EXPECT_FALSE(exists<par_ui>() || exists<par_info>());
+    click(HubButton::news);
+    tick();
+    EXPECT_TRUE(exists<par_ui>() || exists<par_info>());
+}
+
 TEST_F(Theatre, ABookThatHasSlidUnderTheStarCounterTakesNoPress) {
     enter(0);
     go_to(vt_heroes);
@@ -265,11 +276,14 @@ TEST_F(Theatre, FreeStarsPauseForThirtySecondsAndStopAfterFiveADay) {
     answer_box(box_ok);
     EXPECT_THAT(fake.ads.shown, testing::Contains(std::pair<std::string, int>{"免费星星", ad_free_stars}));
     close_boxes();
-    EXPECT_TRUE(shows("秒后可以领取"));
+    EXPECT_TRUE(shows("30秒后可以领取"));
+    fake.clock.now += 29.6;
+    tick();
+    EXPECT_TRUE(shows("0秒后可以领取")) << "the seconds are rounded";
     tap(on_screen(poster));
-    EXPECT_EQ(box_text(), "no box");
+    EXPECT_EQ(box_text(), "no box") << "but the pause is not over";
 
-    fake.clock.now += 30;
+    fake.clock.now += 0.4;
     SC_INI_W("free_ad_gift_num", ad_offers_per_day);
     tap(on_screen(poster));
     EXPECT_EQ(box_text(), "今日次数已满");

@@ -173,6 +173,19 @@ TEST_F(Theatre, TrainingRaisesTheWinnersGunAndOutfitByAtLeastOnePlusTheBoostOfTh
     EXPECT_EQ(s_get_db_outfits(outfit), 4);
 }
 
+TEST_F(Theatre, AServedBoostBelowZeroTakesNoLevelsAwayAndAPartOfOneCountsForNothing) {
+    enter(1000);
+    for (const auto& [boost, gain] : {std::pair{-60.0, 1}, {2.5, 3}}) {
+        online().actimeline = {12, 13, boost};
+        start_show(HubButton::training);
+        const int outfit = rig_winner(gun::wasp).bodyn;
+        const int before = s_get_db_outfits(outfit);
+        watch_to_the_end();
+        EXPECT_EQ(s_get_db_outfits(outfit), before + gain) << boost;
+        close_boxes();
+    }
+}
+
 TEST_F(Theatre, TheTrainingBarIsGreyUntilTheFirstBonusPointAndThenTakesItsColour) {
     enter(200);
     start_show(HubButton::training);
@@ -292,7 +305,10 @@ TEST_F(Theatre, TheBandNamesThePromotionHoursUnlessAnOutfitIsPromoted) {
     online().upTimeS = 18;
     online().upTimeE = 20;
     online().nettime = (24 * 20000.0 + 19) * 3600;
-    for (const Case& c : {Case{"a gun alone", 48, 0, "18:00到20:00会有限时提升"}, {"an outfit", 0, 35, "概率提升"}}) {
+    for (const Case& c : {Case{"a gun alone", 48, 0, "18:00到20:00会有限时提升"},
+                          {"an outfit", 0, 35, "概率提升"},
+                          {"its id over its name", 0, 35, "[35]\n<"},
+                          {"the gun's too", 48, 35, "[48]\n<"}}) {
         online().GunUP = c.gun;
         online().OutfitsUP = c.outfit;
         hub().promotions.hub_read_config();

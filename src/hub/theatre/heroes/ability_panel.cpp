@@ -13,7 +13,7 @@ namespace td {
 namespace {
 
 constexpr Vec2 ribbon{360, 1410};
-constexpr double tube_base = 1930;
+constexpr double tube_base = 1915;  // 45 above the raise buttons.
 constexpr double tube_half_width = 39;
 constexpr double full_tube = 342;
 
