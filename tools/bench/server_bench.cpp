@@ -168,7 +168,8 @@ private:
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port_));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);  // Goes on in the background.
+        // Goes on in the background, and a failure shows as a drop.
+        (void)connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
         const auto now = Clock::now();
         // Spread over the interval, so that some byte arrives at every moment.
         const auto offset = std::chrono::duration_cast<Clock::duration>(trickle_interval * dice_() / dice_.max());
@@ -260,6 +261,7 @@ void server_under_64_clients(benchmark::State& state) {
         std::vector<std::vector<double>> waits(games);
         std::atomic<int> refused = 0;
         std::vector<std::thread> threads;
+        threads.reserve(games);
         for (int game = 0; game < games; ++game) {
             threads.emplace_back([&, game] {
                 for (int turn = game; Clock::now() < end; ++turn) {
