@@ -58,14 +58,16 @@ public:
     }
 
 private:
+    /// One to a crowd, even of the same size.
     struct Folder {
         explicit Folder(std::int64_t size)
-            : path(fs::temp_directory_path() / fmt::format("towerduel-bench-{}-{}", getpid(), size)) {
+            : path(fs::temp_directory_path() / fmt::format("towerduel-bench-{}-{}-{}", getpid(), size, count++)) {
             fs::create_directory(path);
         }
         ~Folder() { fs::remove_all(path); }
 
         fs::path path;
+        static inline int count = 0;
     };
 
     std::int64_t size_;
