@@ -215,6 +215,9 @@ private:
     static constexpr std::uint64_t listener_id = 0;
     static constexpr std::uint64_t wake_id = 1;
     static constexpr std::chrono::milliseconds accepting_pause{100};
+    /// What is read from a connection before the others have their turn.
+    using Piece = std::array<char, 16 * 1024>;
+    static constexpr int pieces_at_a_turn = 4;
 
     enum class Phase { reading, answering, writing, draining };
 
@@ -307,10 +310,11 @@ private:
     }
 
     void read_request(std::uint64_t id, Connection& connection) {
-        std::array<char, 16 * 1024> piece;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled by `recv`
+        Piece piece;
         auto verdict = RequestFraming::Verdict::partial;
         bool has_ended = false;
-        while (verdict == RequestFraming::Verdict::partial && !has_ended) {
+        for (int turn = 0; turn < pieces_at_a_turn && verdict == RequestFraming::Verdict::partial && !has_ended;
+             ++turn) {
             const ssize_t count = recv(connection.socket, piece.data(), piece.size(), 0);
             if (count < 0 && errno == EINTR) continue;
             if (count < 0 && would_block()) break;
@@ -399,8 +403,8 @@ private:
     }
 
     void drain(std::uint64_t id, Connection& connection) {
-        std::array<char, 16 * 1024> piece;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled by `recv`
-        for (;;) {
+        Piece piece;
+        for (int turn = 0; turn < pieces_at_a_turn; ++turn) {
             const ssize_t count = recv(connection.socket, piece.data(), piece.size(), 0);
             if (count > 0 || (count < 0 && errno == EINTR)) continue;
             if (count < 0 && would_block()) return;
