@@ -102,7 +102,7 @@ const Target submitting({.what = "A score submission with 100,000 players, in th
                          .divided_by = "server_request/submit/players:1000",
                          .at_most = 2});
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
@@ -138,8 +138,8 @@ public:
     }
 
     /// Keeps the crowd at it, looking in every 20 ms, until `until`.
-    void press(Clock::time_point until) {
-        for (Clock::time_point now = Clock::now(); now < until; now = Clock::now()) {
+    void press(SteadyClock::time_point until) {
+        for (SteadyClock::time_point now = SteadyClock::now(); now < until; now = SteadyClock::now()) {
             for (Connection& connection : connections_) look_in(connection, now);
             std::this_thread::sleep_for(std::chrono::milliseconds{20});
         }
@@ -151,7 +151,7 @@ public:
     [[nodiscard]] Seconds longest_held() const {
         Seconds longest = longest_dropped_;
         for (const Connection& connection : connections_)
-            longest = std::max<Seconds>(longest, Clock::now() - connection.opened);
+            longest = std::max<Seconds>(longest, SteadyClock::now() - connection.opened);
         return longest;
     }
 
@@ -159,8 +159,8 @@ private:
     struct Connection {
         int socket;
         bool trickles;
-        Clock::time_point opened;
-        Clock::time_point next_byte;
+        SteadyClock::time_point opened;
+        SteadyClock::time_point next_byte;
         bool has_sent_head = false;
     };
 
@@ -172,13 +172,13 @@ private:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         // Goes on in the background, and a failure shows as a drop.
         (void)connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        const auto now = Clock::now();
+        const auto now = SteadyClock::now();
         // Spread over the interval, so that some byte arrives at every moment.
-        const auto offset = std::chrono::duration_cast<Clock::duration>(trickle_interval * dice_() / dice_.max());
+        const auto offset = std::chrono::duration_cast<SteadyClock::duration>(trickle_interval * dice_() / dice_.max());
         return {socket, trickles, now, now + offset};
     }
 
-    void look_in(Connection& connection, Clock::time_point now) {
+    void look_in(Connection& connection, SteadyClock::time_point now) {
         if (is_dropped(connection.socket)) {
             longest_dropped_ = std::max<Seconds>(longest_dropped_, now - connection.opened);
             ++dropped_;
@@ -191,7 +191,7 @@ private:
             connection.has_sent_head = send(connection.socket, head.data(), head.size(), MSG_NOSIGNAL) > 0;
         } else if (connection.trickles && now >= connection.next_byte) {
             send(connection.socket, "a", 1, MSG_NOSIGNAL);
-            connection.next_byte += std::chrono::duration_cast<Clock::duration>(trickle_interval);
+            connection.next_byte += std::chrono::duration_cast<SteadyClock::duration>(trickle_interval);
         }
     }
 
@@ -224,23 +224,23 @@ void server_under_slow_clients(benchmark::State& state) {
     const HttpFront front(crowd.service());
     for ([[maybe_unused]] auto iteration : state) {
         SlowCrowd slow(front.port());
-        const auto end = Clock::now() + 2 * HttpFront::request_deadline + std::chrono::seconds{2};
+        const auto end = SteadyClock::now() + 2 * HttpFront::request_deadline + std::chrono::seconds{2};
         std::atomic<bool> is_done = false;
         std::vector<double> waits;
         int refused = 0;
         std::thread game([&] {
             std::this_thread::sleep_for(std::chrono::seconds{1});  // The crowd settles in.
-            for (int turn = 0; Clock::now() < end; ++turn) {
+            for (int turn = 0; SteadyClock::now() < end; ++turn) {
                 httplib::Client client("127.0.0.1", front.port());
                 client.set_read_timeout(std::chrono::seconds{60});
-                const auto asked = Clock::now();
+                const auto asked = SteadyClock::now();
                 refused += ask_as_a_game(client, turn) ? 0 : 1;
-                waits.push_back(Milliseconds(Clock::now() - asked).count());
+                waits.push_back(Milliseconds(SteadyClock::now() - asked).count());
             }
             is_done = true;
         });
         slow.press(end);
-        while (!is_done) slow.press(Clock::now() + std::chrono::milliseconds{100});
+        while (!is_done) slow.press(SteadyClock::now() + std::chrono::milliseconds{100});
         game.join();
 
         state.counters["p99_ms"] = percentile(waits, 0.99);
@@ -259,18 +259,18 @@ void server_under_64_clients(benchmark::State& state) {
     Crowd crowd(1000);
     const HttpFront front(crowd.service());
     for ([[maybe_unused]] auto iteration : state) {
-        const auto end = Clock::now() + std::chrono::seconds{10};
+        const auto end = SteadyClock::now() + std::chrono::seconds{10};
         std::vector<std::vector<double>> waits(games);
         std::atomic<int> refused = 0;
         std::vector<std::thread> threads;
         threads.reserve(games);
         for (int game = 0; game < games; ++game) {
             threads.emplace_back([&, game] {
-                for (int turn = game; Clock::now() < end; ++turn) {
+                for (int turn = game; SteadyClock::now() < end; ++turn) {
                     httplib::Client client("127.0.0.1", front.port());
-                    const auto asked = Clock::now();
+                    const auto asked = SteadyClock::now();
                     refused += ask_as_a_game(client, turn) ? 0 : 1;
-                    waits[game].push_back(Milliseconds(Clock::now() - asked).count());
+                    waits[game].push_back(Milliseconds(SteadyClock::now() - asked).count());
                 }
             });
         }
