@@ -99,7 +99,7 @@ TEST_F(App, StoredSettingsComeIntoForceAndWildOnesAreTamed) {
     store("off_fps", 0);
     store("sound_gain", 7);
     store("g_hero", 99);
-    store("g_hard", 2);
+    store("g_hard", 9);
     store("g_guide", 99);
     store("window_size", 9);
     launch_to_title();

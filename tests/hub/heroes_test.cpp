@@ -105,6 +105,9 @@ TEST_F(Heroes, TheBruteStartsWithAllThreeLifeAbilitiesAndBlocks) {
 
     play_as(hero_brute, 0);
     EXPECT_EQ(trained - get_v2s(slot_hp), 120);
+
+    play_as(hero_brute, 99);
+    EXPECT_EQ(get_v2s(slot_hp), trained) << "a stored level past the top trains no further";
 }
 
 TEST_F(Heroes, TheBabyBringsGold) {

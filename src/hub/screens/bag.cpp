@@ -13,6 +13,7 @@
 #include "hub/screens/captions.h"
 #include "hub/screens/gun_card.h"
 #include "hub/screens/info_card.h"
+#include "run/catalogue.h"
 #include "run/controller.h"
 #include "run/hero/player.h"
 
@@ -192,8 +193,9 @@ void ui_bag::draw_gun(Canvas& canvas, Button button, double shown) const {
                  {.scale = {side * size, size}, .angle = -90 * side, .alpha = held ? 0.7 * faded : faded});
     canvas.text(fmt::format("攻击:{}\n暴击率:{}%", number_text(gun.attack), number_text(gun.critical)),
                 {column, 66 + 20 * wave}, {.scale = 0.7, .alpha = faded, .fit = 190});
+    // Unlike the dictionary and the gun card, the bag names the starting gun in its tier's colour too.
     canvas.text(bracketed(txt_gun_name, gun.id), {column, 310 - 30 * wave},
-                {.scale = 0.7, .colour = gun_colour(gun.id), .alpha = faded, .fit = 140});
+                {.scale = 0.7, .colour = tier_colour(gun_tier(gun.id)), .alpha = faded, .fit = 140});
 }
 
 }  // namespace td

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "frame/palette.h"
+#include "frame/texts/texts.h"
 #include "harness/duel.h"
 #include "harness/lettering.h"
 #include "hub/screens/gun_card.h"
@@ -142,6 +144,26 @@ TEST_F(Bag, WithAHeroEachPieceAddsHalfItsOwnLevelToTheBlockChance) {
     present.destroy();
     tick(60);
     EXPECT_TRUE(shows("格挡率:13%"));
+}
+
+TEST_F(Bag, EachGunIsNamedInItsTiersColourTheStartingGunToo) {
+    for (const auto& [gun, colour] :
+         {std::pair<int, Colour>{gun::starter, col_green}, {gun::wasp, col_green}, {41, col_red}}) {
+        run().gun1 = gun;
+        run().gun2 = 9;
+        open();
+        DrawList list;
+        Canvas canvas(list, {});
+        find<ui_bag>()->draw(canvas);
+        const std::string name = fmt::format("[{}]", s_get_str(txt_gun_name, gun));
+        std::optional<Colour> drawn;
+        for (const DrawList::Command& command : list.commands) {
+            const auto* text = std::get_if<DrawList::Text>(&command);
+            if (text != nullptr && list.characters.substr(text->first, text->length) == name)
+                drawn = text->paint.colour;
+        }
+        EXPECT_EQ(drawn, colour) << gun;
+    }
 }
 
 TEST_F(Bag, EveryGunOutfitAndTreasureReadsWellInIt) {
