@@ -120,8 +120,10 @@ void ui_guninfo::draw_badge(Canvas& canvas) const {
 
 void ui_guninfo::draw_ticket(Canvas& canvas) const {
     const GunStats stats = gun_stats(gunid);
-    canvas.text(gun_grade(gunid), {433, 517},
-                {.font = Font::font, .scale = 0.75, .colour = gun_colour(gunid), .alpha = text_alpha()});
+    TextStyle grade{.font = Font::font, .scale = 0.75, .colour = colours::dark_grey, .alpha = text_alpha()};
+    canvas.text(gun_grade(gunid), {434, 519}, grade);
+    grade.colour = gun_colour(gunid);
+    canvas.text(gun_grade(gunid), {433, 518}, grade);
     draw_stat(canvas, "弹药", stats.ammo, {597, 538}, text_alpha());
     draw_stat(canvas, "攻击", stats.attack, {433, 586}, text_alpha());
     draw_stat(canvas, "瞄速", stats.sweep * 100, {597, 586}, text_alpha());

@@ -18,23 +18,28 @@ constexpr double column_width = 215;
 int id_or_none(int id, int last_id) { return within(id, 1, last_id) ? id : 0; }
 int served_boost() { return std::max(0, whole(online().actimeline[2])); }
 
-/// An id and a name in their tier's colour over what the item does. A long description shrinks to stay inside the band.
+/// An id and a name in their tier's colour over what the item does, the whole centred on (x, 990). A long description
+/// shrinks to stay inside the band.
 void draw_column(Canvas& canvas, double x, const std::string& title, Tier tier, const std::string& effects) {
     constexpr int lines_that_fit = 4;
     constexpr double line = 24;
-    canvas.text(title, {x, 910},
+    constexpr double middle = 990;
+
+    TextStyle style{.font = Font::t_font, .anchor = Anchor::top, .spacing = 22, .wrap = column_width};
+    int effect_lines = line_count(wrap_text(style.font, effects, style.wrap));
+    if (effect_lines > lines_that_fit) {
+        style.scale = 0.85;
+        style.wrap /= 0.85;
+        effect_lines = line_count(wrap_text(style.font, effects, style.wrap));
+    }
+    const double top = middle - (2 * line + effect_lines * style.spacing * style.scale.y) / 2;
+    canvas.text(title, {x, top},
                 {.anchor = Anchor::top,
                  .scale = 0.55,
                  .colour = tier_colour(tier),
                  .spacing = line / 0.55,
                  .fit = column_width});
-
-    TextStyle style{.font = Font::t_font, .anchor = Anchor::top, .spacing = 22, .wrap = column_width};
-    if (line_count(wrap_text(style.font, effects, style.wrap)) > lines_that_fit) {
-        style.scale = 0.85;
-        style.wrap /= 0.85;
-    }
-    canvas.text(effects, {x, 914 + 2 * line}, style);
+    canvas.text(effects, {x, top + 2 * line}, style);
 }
 
 /// "[id]", then "<name>", each on its own line.
@@ -79,15 +84,15 @@ void Promotions::draw(Canvas& canvas, Colour tint) const {
 
 void Promotions::draw_promoted(Canvas& canvas) const {
     if (ac_outup > 0) {
-        canvas.sprite(outfit_body(ac_outup), {360, 990}, {.scale = 0.38});
-        canvas.sprite(outfit_head(ac_outup), {360, 990}, {.scale = 0.38});
-        draw_column(canvas, 545, title(ac_outup, s_get_str(txt_name_sp, ac_outup)), get_out_rank(ac_outup),
+        canvas.sprite(outfit_body(ac_outup), {360, 1000}, {.scale = 0.38});
+        canvas.sprite(outfit_head(ac_outup), {360, 1000}, {.scale = 0.38});
+        draw_column(canvas, 580, title(ac_outup, s_get_str(txt_name_sp, ac_outup)), get_out_rank(ac_outup),
                     fmt::format("{}\n{}\n套:{}", head_bonus_line(ac_outup), body_bonus_line(ac_outup),
                                 s_get_str(txt_extra_sp, ac_outup)));
     }
     if (ac_gunup > 0) {
-        canvas.sprite(s_getgun(ac_gunup), {350, 1000}, {.scale = 0.28, .angle = -90});
-        draw_column(canvas, 175, title(ac_gunup, s_get_str(txt_gun_name, ac_gunup)), gun_tier(ac_gunup),
+        canvas.sprite(s_getgun(ac_gunup), {360, 1000}, {.scale = 0.28, .angle = -90});
+        draw_column(canvas, 140, title(ac_gunup, s_get_str(txt_gun_name, ac_gunup)), gun_tier(ac_gunup),
                     std::string(s_get_str(txt_gun_sp, ac_gunup)));
     }
     canvas.text("概率提升", {360, 1050}, {.scale = 0.55, .colour = col_yellow});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "assets/pictures.h"
 #include "frame/ids.h"
 #include "frame/palette.h"
@@ -89,7 +91,7 @@ TEST_F(Cards, TheHoldThatOpensACardDoesNotCloseIt) {
     EXPECT_TRUE(tick_until_no<par_info>());
 }
 
-/// The first text or sprite that a card draws as asked, in the colour that it was drawn in.
+/// The last text or sprite that a card draws as asked, over any shadow of it, in the colour that it was drawn in.
 template <class Command>
 std::optional<Colour> colour_drawn(par_info& card, auto matches) {
     for (int tick = 0; tick < 20; ++tick) card.step();
@@ -97,7 +99,7 @@ std::optional<Colour> colour_drawn(par_info& card, auto matches) {
     Canvas canvas(list, {});
     card.draw(canvas);
     card.destroy();
-    for (const DrawList::Command& command : list.commands) {
+    for (const DrawList::Command& command : std::ranges::reverse_view(list.commands)) {
         const auto* drawn = std::get_if<Command>(&command);
         if (drawn != nullptr && matches(list, *drawn)) return drawn->paint.colour;
     }
