@@ -111,7 +111,7 @@ TEST_F(App, StoredSettingsComeIntoForceAndWildOnesAreTamed) {
     EXPECT_EQ(app().sound_gain, 1);
     EXPECT_EQ(game().g_hero, hero_cube);
     EXPECT_EQ(difficulty(), diff_nightmare);
-    EXPECT_EQ(fake.host.window_size, std::pair(0, 0));
+    EXPECT_EQ(fake.host.window_size, std::pair(540, 960)) << "an unknown size counts as none";
 }
 
 TEST_F(App, TheLastingServicesSurviveChangesOfRoom) {
