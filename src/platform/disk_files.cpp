@@ -73,11 +73,12 @@ bool is_left_aside(std::string_view name) {
 /// A kill during a write leaves its file aside. Another game writing at this moment loses that write, and its next one
 /// writes the whole file again.
 void clear_interrupted_writes(const fs::path& folder) {
-    std::error_code no_folder_yet;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, no_folder_yet)) {
+    std::error_code unreadable;  // No folder yet, say: then there is nothing to clear.
+    for (auto entry = fs::directory_iterator(folder, unreadable); !unreadable && entry != fs::directory_iterator();
+         entry.increment(unreadable)) {
         std::error_code gone_already;
-        if (entry.is_regular_file(gone_already) && is_left_aside(entry.path().filename().native())) {
-            fs::remove(entry.path(), gone_already);
+        if (entry->is_regular_file(gone_already) && is_left_aside(entry->path().filename().native())) {
+            fs::remove(entry->path(), gone_already);
         }
     }
 }
