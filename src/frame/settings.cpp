@@ -97,9 +97,15 @@ bool matches(std::string_view pattern, std::string_view key) {
     return std::ranges::all_of(key.substr(pattern.size()), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+/// A key that the game doesn't know may hold any number that a saved run can.
+StoredRange range_of(std::string_view key) {
+    const auto found = std::ranges::find_if(stored_ranges, [&](const KeyRange& row) { return matches(row.key, key); });
+    return found != stored_ranges.end() ? found->range : StoredRange{-most, most};
+}
+
 /// Empty for a choice that names nothing.
 std::optional<double> held_to_range(std::string_view key, double number) {
-    const StoredRange range = Settings::range_of(key);
+    const StoredRange range = range_of(key);
     if (range.names_one && !range.holds(number)) return std::nullopt;
     return std::clamp(number, range.lowest, range.highest);
 }
@@ -120,11 +126,6 @@ Settings::Settings(Files& files, Host& host)
 
 Settings::Together::~Together() {
     if (--settings_.holding_ == 0 && !settings_.saved_) settings_.saved_ = settings_.save(settings_.ini_);
-}
-
-StoredRange Settings::range_of(std::string_view key) {
-    const auto found = std::ranges::find_if(stored_ranges, [&](const KeyRange& row) { return matches(row.key, key); });
-    return found != stored_ranges.end() ? found->range : StoredRange{-most, most};
 }
 
 double Settings::number(std::string_view key, double fallback) const {

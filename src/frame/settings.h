@@ -46,9 +46,6 @@ public:
     void set(std::string_view key, Ini::Entry entry);
     [[nodiscard]] Together together() { return Together(*this); }
 
-    /// What a number under `key` may be. A key that the game doesn't know may hold any number that a saved run can.
-    static StoredRange range_of(std::string_view key);
-
     /// The whole file, for the cloud save.
     std::string whole_text() const { return ini_.to_text(); }
     /// Puts another settings file in this one's place, all or nothing. It refuses a text that is not wholly a
