@@ -68,7 +68,7 @@ constexpr auto stored_ranges = std::to_array<KeyRange>({
     // The day; its dates may be any moment
     {"d_day",              {-1, 31}},
     {"creward",            {-1, milestone_count}},
-    {"dayReward_new",     {0, days_of_return_rewards}},
+    {"dayReward_new",      {0, days_of_return_rewards}},
     {"sss",                {0, 100}},
     {"free_ad_gift_num",   {0, ad_offers_per_day}},
     {"free_ad_gift_num_1", {0, ad_offers_per_day}},
@@ -76,7 +76,7 @@ constexpr auto stored_ranges = std::to_array<KeyRange>({
     {"msg_tips_up",        {0, 1}},
     {"ad_is_see",          {0, 1}},
     // The player online
-    {"isNewUser",         {0, 1}},
+    {"isNewUser",          {0, 1}},
     {"name_first",         {0, 1}},
     {"d_score1",           {0, most}},
     {"d_score2",           {-1, most}},
