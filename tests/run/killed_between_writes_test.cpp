@@ -140,7 +140,7 @@ TEST(KilledBetweenWrites, FindsEachChangeWhollyMadeOrNotAtAll) {
             disk.writes_left = -1;
             return std::pair(change.facts(duel), made);
         };
-        const auto [before, none] = played(0);
+        const Facts before = played(0).first;
         const auto [after, writes] = played(-1);
         ASSERT_NE(before, after) << "the change changes nothing on disk";
         for (int kill = 1; kill < writes; ++kill) {
