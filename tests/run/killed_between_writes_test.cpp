@@ -61,8 +61,9 @@ void end_a_run(Duel& duel) {
 Facts continued_run(Duel& duel) {
     duel.launch();
     duel.skip_splash();
-    if (continues_left() == 0 || !continue_game()) return {continues_left()};
-    Facts facts{static_cast<double>(continues_left()), get_v2s(slot_floor), get_v2s(slot_gold)};
+    const auto continues = static_cast<double>(continues_left());
+    if (continues == 0 || !continue_game()) return {continues};
+    Facts facts{continues, get_v2s(slot_floor), get_v2s(slot_gold)};
     facts.insert(facts.end(), duel.hero().shop.begin(), duel.hero().shop.end());
     return facts;
 }
