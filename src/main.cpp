@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <new>
 
 #include "frame/game.h"
 #include "platform/window/desktop.h"
@@ -10,6 +11,9 @@ int main() try {
     td::Game game(desktop.devices());
     desktop.run(game);
     return EXIT_SUCCESS;
+} catch (const std::bad_alloc&) {
+    fmt::print(stderr, "towerduel: out of memory\n");
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "towerduel: {}\n", error.what());
     return EXIT_FAILURE;

@@ -33,13 +33,13 @@ void sys_ALL::on_create() {
 }
 
 void sys_ALL::read_settings() {
-    game().g_guide = stored_int("g_guide", tut_fire, tut_fire, tut_done);
+    game().g_guide = stored_int("g_guide", tut_fire);
     // A hero that can't be chosen plays as the first, as everywhere else that reads the choice.
     const int hero = whole(SC_INI_R("g_hero", hero_cube));
     game().g_hero = within(hero, 0, hero_max - 1) ? hero : hero_cube;
 
     control_mode = SC_INI_R("control_mode", 1) != 0;
-    hit_ef = static_cast<FlashStrength>(stored_int("hit_ef", flash_low, flash_high, flash_off));
+    hit_ef = static_cast<FlashStrength>(stored_int("hit_ef", flash_low));
     off_fps = SC_INI_R("off_fps", 1) != 0;
     config_alpha = SC_INI_R("config_alpha", 0) == 1;
     music_gain = clamp01(SC_INI_R("music_gain", 0.9));

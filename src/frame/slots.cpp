@@ -49,7 +49,7 @@ void reset_run_slots() {
     set_v2s(slot_hp, 6);
     set_v2s(slot_atk, 20);
     set_v2s(slot_gold, 30);
-    set_v2s(slot_diff, stored_int("g_hard", diff_easy, diff_easy, diff_nightmare));
+    set_v2s(slot_diff, stored_int("g_hard", diff_easy));
     reload_stars();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "frame/dialog.h"
+#include "frame/game.h"
 #include "frame/settings.h"
 #include "runtime/random.h"
 
@@ -12,7 +13,8 @@ namespace {
 constexpr std::string_view gun_prefix = "db_gun";
 constexpr std::string_view outfit_prefix = "db_outfits";
 
-int stored_level(std::string_view prefix, int id) { return whole(SC_INI_R(numbered_key(prefix, id), not_owned)); }
+/// From `not_owned` to `top_collection_level`, which the settings hold it to.
+int stored_level(std::string_view prefix, int id) { return stored_int(numbered_key(prefix, id), not_owned); }
 
 /// A new player owns the first few guns and sets,
 constexpr int owned_from_the_start = 4;
@@ -58,6 +60,7 @@ Collection s_get_db_item() {
 
 void s_db_initial() {
     if (SC_INI_R("s_db_initial", 0) != 0) return;
+    const auto together = settings().together();  // The gifts and the mark that they have been given.
     for (int id = 1; id <= owned_from_the_start; ++id) {
         s_set_db_gun(id, 0);
         s_set_db_outfits(id, 0);

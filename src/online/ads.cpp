@@ -38,6 +38,7 @@ void grant_revive() {
 }
 
 void grant_stars() {
+    const auto together = settings().together();  // The stars and the count of the day's offers.
     change_stars(ad_free_stars_amount);
     confirm_reward();
     count_watched("free_ad_gift_num");

@@ -45,6 +45,7 @@ void hear_sign_up(const Json& answer, League type) {
         return net_battle_get();
     }
     s_call_info(info_message, "报名成功");
+    const auto together = settings().together();  // The place and its fee.
     SC_INI_W(id_key(type), league_id);
     change_stars(-BattleCost(type));
     if (ui_high* const screen = find<ui_high>()) screen->league_refresh();

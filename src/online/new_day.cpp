@@ -33,10 +33,11 @@ unsigned day_of_month(double date) {
 }
 
 void net_dayReward() {
-    const int given = stored_int("dayReward_new", 0, 0, return_reward_days);
+    const int given = stored_int("dayReward_new", 0);
     if (given == return_reward_days) return;
 
     const int stars = return_reward_step * (given + 1);
+    const auto together = settings().together();  // The day's reward and its count.
     change_stars(stars);
     s_call_info(info_message,
                 fmt::format("欢迎回来\n您的今日奖励是\n[{}星星]\n连续7天每天都有哦\n明天还会获得更多呢!", stars));
@@ -44,11 +45,15 @@ void net_dayReward() {
 }
 
 void begin_day(double date) {
-    SC_INI_W("creward", -1);
-    net_dayReward();
-    for (const char* counter : daily_counters) SC_INI_W(counter, 0);
-    SC_INI_W("d_day", day_of_month(date));
-    SC_INI_W("d_daytime", date * day_length);
+    {
+        // All of the new day, or none of it.
+        const auto together = settings().together();
+        SC_INI_W("creward", -1);
+        net_dayReward();
+        for (const char* counter : daily_counters) SC_INI_W(counter, 0);
+        SC_INI_W("d_day", day_of_month(date));
+        SC_INI_W("d_daytime", date * day_length);
+    }
     net_save();
     net_get_selfscore();
 }

@@ -14,9 +14,12 @@ double stars_of_finished_run() {
     return run ? std::max(run->starget, 0.0) : 0;
 }
 
-/// Loading comes first, so that a snapshot that can't be used costs nothing.
+/// Loading comes first, so that a snapshot that can't be used costs nothing. The payment and the continues it gives
+/// back reach the disk together: a kill between them would leave the stars spent and no run to continue. The snapshot
+/// is only read here, and is the floor that the revive goes back to, so it agrees with either.
 void revive(double cost) {
     if (!continue_game()) return;
+    const auto together = settings().together();
     change_stars(-cost);
     SC_INI_W("creward", online().temp_creward);
     SC_INI_W("d_continue", online().temp_d_continue);

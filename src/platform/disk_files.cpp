@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <utility>
@@ -57,6 +59,30 @@ std::optional<fs::path> folder_named_by(const char* variable) {
     return value;
 }
 
+/// A write goes to the file's name and six letters of `mkostemp` first, as in "savedata.ini.Ab3xY9", and every file
+/// of the game is an INI file.
+bool is_left_aside(std::string_view name) {
+    constexpr std::size_t letters = 6;
+    if (name.size() <= letters + 1) return false;
+    const std::string_view kept = name.substr(0, name.size() - letters - 1);
+    const std::string_view end = name.substr(name.size() - letters);
+    return kept.size() > 4 && kept.ends_with(".ini") && name[kept.size()] == '.' &&
+           std::ranges::all_of(end, [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+/// A kill during a write leaves its file aside. Another game writing at this moment loses that write, and its next one
+/// writes the whole file again.
+void clear_interrupted_writes(const fs::path& folder) {
+    std::error_code unreadable;  // No folder yet, say: then there is nothing to clear.
+    for (auto entry = fs::directory_iterator(folder, unreadable); !unreadable && entry != fs::directory_iterator();
+         entry.increment(unreadable)) {
+        std::error_code gone_already;
+        if (entry->is_regular_file(gone_already) && is_left_aside(entry->path().filename().native())) {
+            fs::remove(entry->path(), gone_already);
+        }
+    }
+}
+
 }  // namespace
 
 fs::path user_data_folder() {
@@ -66,7 +92,9 @@ fs::path user_data_folder() {
 
 fs::path asset_folder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/towerduel"; }
 
-DiskFiles::DiskFiles(fs::path data, fs::path assets) : data_(std::move(data)), assets_(std::move(assets)) {}
+DiskFiles::DiskFiles(fs::path data, fs::path assets) : data_(std::move(data)), assets_(std::move(assets)) {
+    clear_interrupted_writes(data_);
+}
 
 std::optional<std::string> DiskFiles::read(std::string_view name) { return open_to_read(data_ / name).read_all(); }
 

@@ -12,7 +12,8 @@ std::filesystem::path user_data_folder();
 std::filesystem::path asset_folder();
 
 /// The player's files and the game's assets on a real disk. A file is written beside its place, flushed and then
-/// renamed, so that a crash or a full disk leaves either the old one or the new, never a part.
+/// renamed, so that a crash or a full disk leaves either the old one or the new, never a part. What a write that was
+/// killed left beside its file is cleared away as the disk is opened.
 class DiskFiles final : public Files {
 public:
     DiskFiles(std::filesystem::path data, std::filesystem::path assets);

@@ -20,7 +20,6 @@
 namespace td {
 namespace {
 
-constexpr double continues_per_run = 5;
 constexpr double clock_units_per_second = 10'000;
 
 bool hero_is_done() {
@@ -126,8 +125,11 @@ void system::start_run() {
     pp = phase_run;
     app().pass_level = is_scored(n_mode);
     if (!is_scored(n_mode)) set_v2s(slot_diff, diff_easy);
+    // Until this run's first floor is saved, the saved run is the last one, which has been paid for.
+    const auto together = settings().together();
     SC_INI_W("free_ad_gift_num_2", 0);
-    SC_INI_W("d_continue", continues_per_run);
+    SC_INI_W("d_continue", 0);
+    continues_granted = false;
     create<player>({200, 0}).create_enemy();
 }
 

@@ -33,6 +33,8 @@ public:
     bool RE = false;  ///< The run is being left: fade out, then start over at the title.
     Mode n_mode = mode_normal;
     int d_continue = 0;  ///< Continues left for the saved run.
+    /// False from the start of a run until its first floor is saved, which grants the run its continues.
+    bool continues_granted = true;
 
     int gn = 0;                    ///< Enemies met.
     double m_game_score = 0;       ///< The score that has flown to the counter so far.

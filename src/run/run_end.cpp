@@ -68,8 +68,10 @@ double logged_result(Mode mode) {
     return mode == mode_speed ? run_seconds() : current_floor();
 }
 
-/// `net` remembers how things stood, because a revive undoes all of this.
+/// `net` remembers how things stood, because a revive undoes all of this. The stars and the end of the saved run's
+/// continues reach the disk together: a kill between them would let the run be continued and paid again.
 void pay_out(system& run) {
+    const auto together = settings().together();
     net_get_center_hide();
     online().temp_creward = SC_INI_R("creward", -1);
     online().temp_d_continue = SC_INI_R("d_continue", 0);
@@ -128,7 +130,8 @@ void s_game_re() {
     create<system>();
 }
 
-int milestones_paid() { return stored_int("creward", 0, 0, milestone_count); }
+/// "creward" is -1 before the first milestone of the day is paid, and then the number of those paid.
+int milestones_paid() { return std::max(stored_int("creward", 0), 0); }
 
 double get_reborn_num() { return std::max(round_down(revive_price(game().g_mode, current_floor())), 10.0); }
 

@@ -3,9 +3,6 @@
 namespace td {
 namespace {
 
-/// No number of a real run comes near this, and sums of such numbers stay finite.
-constexpr double largest_number = 1e100;
-
 /// A saved id is the generation times this, plus the slot; both fit a double's 53 bits.
 constexpr std::uint64_t slot_limit = 1 << 20;
 
@@ -13,7 +10,7 @@ constexpr std::uint64_t slot_limit = 1 << 20;
 
 bool Fields::from_value(const Value& value, double& number) {
     const auto* stored = std::get_if<double>(&value);
-    if (stored == nullptr || !within(*stored, -largest_number, largest_number)) return false;
+    if (stored == nullptr || !within(*stored, -largest_saved_number, largest_saved_number)) return false;
     number = *stored;
     return true;
 }

@@ -11,6 +11,10 @@
 
 namespace td {
 
+/// No number of a real run comes near this, and sums of such numbers stay finite. A saved run refuses any number beyond
+/// it, and the settings hold theirs to it.
+inline constexpr double largest_saved_number = 1e100;
+
 /// What a saved field can hold: nothing, a number, a text or an array of these.
 struct Value : std::variant<std::monostate, double, std::string, std::vector<Value>> {
     using variant::variant;

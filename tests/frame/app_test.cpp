@@ -113,7 +113,7 @@ TEST_F(App, StoredSettingsComeIntoForceAndWildOnesAreTamed) {
     EXPECT_EQ(game().g_hero, hero_cube);
     EXPECT_EQ(difficulty(), diff_nightmare);
     EXPECT_EQ(game().g_guide, tut_done) << "a step past the last would have no hint to show";
-    EXPECT_EQ(fake.host.window_size, std::pair(0, 0));
+    EXPECT_EQ(fake.host.window_size, std::pair(540, 960)) << "an unknown size counts as none";
 }
 
 TEST_F(App, TheLastingServicesSurviveChangesOfRoom) {

@@ -1,5 +1,6 @@
 #include "frame/settings.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "frame/slots.h"
@@ -19,7 +20,7 @@ TEST_F(SettingsFile, AWriteIsOnDiskAtOnceAndReadsBackAfterARelaunch) {
     SC_INI_STR_W("d_name", "小明");
     EXPECT_EQ(file(), "[game_db]\nd_name=\"小明\"\nd_star=240\n");
 
-    for (const double number : {0.1 + 0.2, -1.0, 1'772'366'400.25, 1e300}) {
+    for (const double number : {0.1 + 0.2, -1.0, 1'772'366'400.25, -1e100}) {
         SC_INI_W("number", number);
         launch();
         EXPECT_EQ(SC_INI_R("number", 0), number);
@@ -47,6 +48,61 @@ TEST_F(SettingsFile, AnUnreadableLineCostsOnlyItself) {
         EXPECT_EQ(SC_INI_R("before", 0), 1) << line;
         EXPECT_EQ(SC_INI_STR_R("after", ""), "2") << line;
     }
+}
+
+TEST_F(SettingsFile, HoldsEveryNumberToItsKeysRangeAsItIsReadAndWritten) {
+    struct Case {
+        std::string_view key;
+        double stored, read;
+    };
+    constexpr double fallback = -7;
+    // clang-format off
+    const Case cases[] = {
+        {"db_gun1",     1e9,     50},  {"db_gun1",     -1e15, -1},   {"db_outfits12", 51,   50},
+        {"db_gun1",     12,      12},  {"abi_30",      1e6,   20},   {"a_hp",        -3,   0},
+        {"d_star",      1e308,   1e100}, {"d_star",    -5,    0},    {"d_continue",  1e9,  5},
+        {"creward",     -1,      -1},  {"music_gain",  7,     1},    {"g_guide",     99,   12},
+        {"g_hero",      99,      fallback}, {"g_hero", 13,    13},   {"window_size", 9,    fallback},
+        {"change_wepon", 0,      fallback}, {"battle_id_2", -3, fallback},
+        {"d_daytime",   1e300,   1e100}, {"any_other", -1e300, -1e100}, {"db_gunner", 1e9, 1e9},
+    };
+    // clang-format on
+    for (const auto& [key, stored, read] : cases) {
+        file() = fmt::format("[game_db]\n{}={}\n", key, stored);
+        launch();
+        EXPECT_EQ(SC_INI_R(key, fallback), read) << key << "=" << stored;
+
+        fake.files.stored.clear();
+        launch();
+        SC_INI_W(key, stored);
+        launch();
+        EXPECT_EQ(SC_INI_R(key, fallback), read) << key << "=" << stored << ", written";
+    }
+}
+
+TEST_F(SettingsFile, WritesHeldTogetherReachTheDiskInOneWriteAtTheEnd) {
+    launch();
+    SC_INI_W("d_star", 100);
+    {
+        const auto together = settings().together();
+        SC_INI_W("d_star", 90);
+        {
+            const auto inner = settings().together();
+            SC_INI_W("d_continue", 5);
+        }
+        EXPECT_EQ(SC_INI_R("d_star", 0), 90) << "reads see the changes at once";
+        EXPECT_EQ(file(), "[game_db]\nd_star=100\n") << "the disk sees none yet";
+    }
+    EXPECT_EQ(file(), "[game_db]\nd_continue=5\nd_star=90\n");
+
+    fake.files.disk_full = true;
+    {
+        const auto together = settings().together();
+        SC_INI_W("d_star", 80);
+    }
+    fake.files.disk_full = false;
+    SC_INI_W("first", 1);
+    EXPECT_EQ(file(), "[game_db]\nd_continue=5\nd_star=80\nfirst=1\n") << "the next write makes up for a failed one";
 }
 
 TEST_F(SettingsFile, AFailedWriteIsLoggedAndMadeUpForByTheNext) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "frame/ini.h"
@@ -87,10 +88,23 @@ TEST(KilledWhileSaving, LeavesBothFilesOldOrNewAndWhole) {
         EXPECT_TRUE(continues(scratch.path)) << "kill " << kill;
         for (const fs::directory_entry& left : fs::directory_iterator(scratch.path)) {
             const std::string name = left.path().filename();
-            EXPECT_TRUE(name == settings_file || name == snapshot_file || name.find(".ini.") != std::string::npos)
-                << name;
+            EXPECT_TRUE(name == settings_file || name == snapshot_file)
+                << name << " was left by a write, kill " << kill;
         }
     }
+}
+
+TEST(InterruptedWrites, AreClearedAwayAsTheDiskIsOpened) {
+    const ScratchFolder scratch;
+    const std::set<std::string> kept{"savedata.ini",        "notes.txt",           "savedata.ini.Ab3xY",
+                                     "game_now.ini.Ab-xY9", "game_now.txt.Ab3xY9", ".ini.Ab3xY9"};
+    for (const std::string& name : kept) std::ofstream(scratch.path / name) << "x";
+    for (const char* name : {"savedata.ini.Ab3xY9", "game_now.ini.000000"}) std::ofstream(scratch.path / name) << "[ga";
+
+    DiskFiles disk(scratch.path, asset_folder());
+    std::set<std::string> left;
+    for (const fs::directory_entry& file : fs::directory_iterator(scratch.path)) left.insert(file.path().filename());
+    EXPECT_EQ(left, kept);
 }
 
 /// The exit status of a test process that found it may not mount.

@@ -10,6 +10,7 @@
 #include "run/scenery/ledge.h"
 #include "run/snapshot/list_text.h"
 #include "run/sparring.h"
+#include "runtime/fields.h"
 
 namespace td {
 namespace {
@@ -159,6 +160,23 @@ TEST_F(SavedRun, ADamagedFileLeadsToTheTitleWithAMessage) {
         EXPECT_EQ(run().pp, system::phase_title);
         EXPECT_EQ(SC_INI_R("d_continue", -1), 0);
     }
+}
+
+TEST_F(SavedRun, ABalanceBeyondAnyRunsIsHeldSoThatTheRunStillContinues) {
+    fake.files.stored["savedata.ini"] += "d_star=1e308\n";
+    kill_and_continue();
+    tick(3);
+    kill_and_continue();
+    EXPECT_TRUE(exists<player>() && exists<enemy>());
+    EXPECT_EQ(get_v2s(slot_star), largest_saved_number);
+}
+
+TEST_F(SavedRun, ALevelBeyondTheTopIsRefused) {
+    hero().db_gun[gun::starter] = 1'000'000'000;
+    save_now();
+    kill_and_continue();
+    EXPECT_FALSE(exists<player>());
+    EXPECT_TRUE(shows("无法继续"));
 }
 
 TEST_F(SavedRun, WithoutTheSlotsSectionTheRunsOwnRecordStillCarriesIt) {

@@ -26,8 +26,10 @@ TEST_F(Title, TheBandStartsARunWithFiveContinuesAndAFreeRevive) {
     EXPECT_TRUE(run().playing());
     EXPECT_EQ(count<player>(), 1);
     EXPECT_EQ(count<enemy>(), 1);
-    EXPECT_EQ(SC_INI_R("d_continue", 0), 5);
     EXPECT_EQ(SC_INI_R("free_ad_gift_num_2", 1), 0);
+    EXPECT_EQ(SC_INI_R("d_continue", 5), 0) << "the saved run is still the last one";
+    await_fight();
+    EXPECT_EQ(SC_INI_R("d_continue", 0), 5) << "once the first floor is saved";
 }
 
 TEST_F(Title, AFingerThatSlidesOffChoosesNothing) {
@@ -142,6 +144,7 @@ TEST_F(Title, ASavedRunIsOfferedBeforeANewOneStarts) {
     answer_box(box_no);
     tap(start_band);
     EXPECT_TRUE(exists<player>());
+    await_fight();
     EXPECT_EQ(SC_INI_R("d_continue", 0), 5);
 }
 

@@ -91,9 +91,7 @@ std::string get_hero_ablity_info(int hero_id) {
     return lines;
 }
 
-int s_get_ability(int ability) {
-    return is_ability(ability) ? stored_int(key_of(ability), 0, 0, top_ability_level) : 0;
-}
+int s_get_ability(int ability) { return is_ability(ability) ? stored_int(key_of(ability), 0) : 0; }
 
 void s_set_ability(int ability, int level) {
     if (is_ability(ability)) SC_INI_W(key_of(ability), level);

@@ -24,6 +24,7 @@ void take_random_gun(player& hero) {
     const double minute = std::fmod(std::floor(devices().clock.local_seconds() / 60), 60);
     const bool fresh = minute != SC_INI_R("change_wepon_time", 0);
     if (fresh) {
+        const auto together = settings().together();  // The minute and its guns.
         SC_INI_W("change_wepon_time", minute);
         SC_INI_W("change_wepon2", draw_starting_gun(hero));
         SC_INI_W("change_wepon", draw_starting_gun(hero));

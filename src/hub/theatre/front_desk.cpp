@@ -88,7 +88,7 @@ void FrontDesk::claim_mail() {
 
 void FrontDesk::tell_daily_reward() {
     talvio_talk(200, "前七天每天都有星星拿，而且一天比一天多，记得来看我呀！");
-    const int days_left = reward_days - stored_int("dayReward_new", 0, 0, reward_days);
+    const int days_left = reward_days - stored_int("dayReward_new", 0);
     s_call_info(info_message, days_left > 0 ? fmt::format("还可以领取{}天的奖励哦\n每天奖励会多加500星星哦", days_left)
                                             : "您已经领取了七天的所有奖励了哦!");
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/dialog.h"
+#include "frame/game.h"
 #include "frame/sound.h"
 #include "hub/collection.h"
 #include "hub/theatre/promotions.h"
@@ -49,6 +50,7 @@ Winner choose_winner(const std::vector<const phy_item*>& puppets, int bonus) {
 }
 
 void grant_prize(Show show, const Winner& winner, int boost) {
+    const auto together = settings().together();  // Training raises a gun and a set.
     if (show == show_gun) {
         grant_levels(s_get_db_gun(winner.gun) == not_owned ? collect_new_gun : collect_gun_up, winner.gun, 1);
     } else if (show == show_outfit) {

@@ -110,6 +110,9 @@ void player::fields(Fields& f) {
     f.require(all_within(db_item, 0, absurdly_many) && within(jump, 0, absurdly_many) &&
               within(absorb, 0, absurdly_many));
     f.require(within(death_time, 0, absurdly_many));
+    // A level sizes work: the hero twinkles a fifth of its gun's level in one tick.
+    f.require(all_within(db_gun, not_owned, top_collection_level) &&
+              all_within(db_out, not_owned, top_collection_level));
 
     // A load clears the rings away, so the slots must start over.
     if (f.loading()) {

@@ -1,7 +1,5 @@
 #include "run/screens/title_gun.h"
 
-#include <fmt/core.h>
-
 #include "assets/pictures.h"
 #include "assets/sounds.h"
 #include "frame/app.h"
@@ -23,7 +21,6 @@ constexpr double shot_speed = 60;
 void o_biggun::on_create() {
     sprite = s_getgun(random_int(1, gun_count));
     set_scale(gun_length / info(sprite).height);
-    devices().host.log(fmt::format("The title's gun is {} px tall, drawn at {:.3f}.", info(sprite).height, xscale));
     rotation = -90;
     depth = depths::title_decorations;
 }

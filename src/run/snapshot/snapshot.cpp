@@ -244,10 +244,16 @@ void save_now() {
     Sections<player>::save_game_now(file, "player");
     Sections<enemy>::save_game_now(file, "enemy");
     file.set("global", "1", to_list_text(record_of(Globals()).values));
-    if (!devices().files.write(snapshot_file, file.to_text())) devices().host.log("The run could not be saved.");
+    if (!devices().files.write(snapshot_file, file.to_text())) return devices().host.log("The run could not be saved.");
+
+    // The continues follow the file that they continue: granted before it, a kill between the two would leave them
+    // to the last run, which has been paid for already.
+    if (system* const run = find<system>(); run != nullptr && !std::exchange(run->continues_granted, true)) {
+        SC_INI_W("d_continue", continues_per_run);
+    }
 }
 
-int continues_left() { return whole(SC_INI_R("d_continue", 0)); }
+int continues_left() { return stored_int("d_continue", 0); }
 
 void spend_a_continue() { SC_INI_W("d_continue", std::max(continues_left() - 1, 0)); }
 

@@ -7,6 +7,9 @@ namespace td {
 /// Holds the run as it stood at the start of the current floor, for continuing and for reviving.
 inline constexpr std::string_view snapshot_file = "game_now.ini";
 
+inline constexpr int continues_per_run = 5;
+
+/// Writes the run as it stands. The first time in a run, it then grants the run its continues.
 void save_now();
 
 /// How many times the saved run may still be continued.

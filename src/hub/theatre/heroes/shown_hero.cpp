@@ -11,7 +11,7 @@ namespace td {
 void ShownHero::rest_hero_spr(int id) {
     hero_id = id;
     hero_islock = SC_INI_R(numbered_key("hero_islock", id), 1) != 0;
-    canbe_use = static_cast<SignatureItem>(stored_int(numbered_key("canbe_use", id), -1, -1, 1));
+    canbe_use = static_cast<SignatureItem>(stored_int(numbered_key("canbe_use", id), -1));
     for (int slot = 0; slot < abilities_per_hero; ++slot) ability[slot] = s_get_ability(ability_number(slot));
 
     if (canbe_use == SignatureItem::not_earned && std::ranges::min(ability) >= top_ability_level) {
@@ -31,6 +31,7 @@ void ShownHero::choose() const {
 void ShownHero::unlock() {
     if (!hero_islock || !can_afford(get_hero_cost(hero_id))) return;
     hero_islock = false;
+    const auto together = settings().together();
     SC_INI_W(numbered_key("hero_islock", hero_id), 0);
     pay(get_hero_cost(hero_id));
 }
@@ -41,6 +42,7 @@ void ShownHero::raise(int slot) {
     } else if (at_the_top(slot)) {
         s_call_info(info_message, "你的能力已经升满啦！");
     } else if (can_afford(cost(slot))) {
+        const auto together = settings().together();
         pay(cost(slot));
         show_spending();
         s_set_ability(ability_number(slot), ability[slot] + 1);

@@ -122,6 +122,7 @@ void obj_talvio::dangle() {
 void obj_talvio::reward_shaking() {
     if (sss < paid_shakes_per_day) {
         announce(usual_width, random_joke());
+        const auto together = settings().together();  // The count and the stars it pays.
         SC_INI_W("sss", ++sss);
         shakes_ -= random_int(3, 4);
         send_stars(position(), set_s_xy({10, 0}));
