@@ -88,28 +88,27 @@ Region PictureAtlas::find(Pic picture, int frame, double scale) {
     page.last_seen = frame_number_;
     if (first_this_frame) {
         const auto drawn = static_cast<std::uint8_t>(copy - copies.sizes.data());
-        if (copies.before_count > 0 && drawn != copies.first_drawn) ++copies_changed_;
+        if (copies.most_before >= 0 && drawn != copies.first_drawn) ++copies_changed_;
         copies.first_drawn = drawn;
     }
     return {page.texture.get(), copy->box};
 }
 
-// A scale that the frame before didn't draw the picture at. Drawn afresh, or again as before, it is at rest.
+// A scale outside those that the frame before drew the picture at. Drawn afresh, or again as before, it is at rest.
 bool PictureAtlas::changing(Copies& copies, double scale) {
+    const auto shown = static_cast<float>(scale);
     if (copies.frame != frame_number_) {
-        copies.before = copies.now;
-        copies.before_count = copies.frame == frame_number_ - 1 ? copies.now_count : 0;
-        copies.now_count = 0;
+        const bool seen_last_frame = copies.frame == frame_number_ - 1;
+        copies.least_before = copies.least;
+        copies.most_before = seen_last_frame ? copies.most : -1;
+        copies.least = copies.most = shown;
         copies.frame = frame_number_;
     }
-    const auto near = [&](float seen) { return std::abs(seen - scale) <= 1e-4 * scale; };
-    const auto in = [&](const std::array<float, 4>& scales, std::uint8_t count) {
-        return std::any_of(scales.begin(), scales.begin() + count, near);
-    };
-    if (!in(copies.now, copies.now_count) && copies.now_count < copies.now.size()) {
-        copies.now[copies.now_count++] = static_cast<float>(scale);
-    }
-    return copies.before_count > 0 && !in(copies.before, copies.before_count);
+    copies.least = std::min(copies.least, shown);
+    copies.most = std::max(copies.most, shown);
+    constexpr float rounding = 1e-4F;
+    return copies.most_before >= 0 &&
+           (shown < copies.least_before * (1 - rounding) || shown > copies.most_before * (1 + rounding));
 }
 
 // Only what the scales shown and baked lose to rounding is let pass.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 
 #include "platform/render/batch.h"
@@ -57,13 +56,12 @@ private:
         std::size_t page;
         Box box;
     };
-    /// The copies of a frame of a picture, and the scales it was drawn at lately: a scale that last frame didn't draw
-    /// it at means that it is growing or shrinking.
+    /// The copies of a frame of a picture, and the scales it was drawn at lately: one outside those that the last frame
+    /// drew it at means that it is growing or shrinking. Many sparks of one picture, each its own size, are at rest.
     struct Copies {
         std::vector<Copy> sizes;  ///< Smallest first.
         long frame = -1;          ///< The last that drew it.
-        std::array<float, 4> before{}, now{};
-        std::uint8_t before_count = 0, now_count = 0;
+        float least_before = 0, most_before = -1, least = 0, most = -1;
         std::uint8_t first_drawn = 0;  ///< The copy that the last frame to draw it drew first.
     };
 
