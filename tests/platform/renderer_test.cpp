@@ -398,12 +398,16 @@ TEST(PictureCopies, AZoomKeepsTheCopyItHasUntilItLooksSoftOrShimmersAndTakesTheS
         std::vector<double> shown, copies;
     };
     const Frame frames[] = {
-        {{1.0}, {1.0}},  {{0.5}, {1.0}},   {{0.4}, {0.5}},   {{0.65}, {0.5}},
-        {{0.65}, {0.75}},  // At rest.
-        {{0.75}, {0.75}},  {{0.98}, {0.75}}, {{1.3}, {1.0}},  {{1.3}, {2.0}},
+        {{1.0}, {1.0}},
+        {{0.5}, {1.0}},
+        {{0.4}, {0.5}},
+        {{0.65}, {0.5}},
+        {{0.65}, {1.0}},  // At rest, a copy it has loaded will do if it is as large.
+        {{1.3}, {1.0}},
+        {{1.3}, {2.0}},
         // Drawn at two sizes in each frame, it is at rest at both.
-        {{0.3, 0.6}, {0.5, 0.5}},  // Both are changes.
-        {{0.3, 0.6}, {0.5, 0.75}},
+        {{0.3, 0.6}, {0.5, 0.5}},
+        {{0.3, 0.6}, {0.5, 1.0}},
     };
     OffscreenDisplay display(540, 960, asset_folder());
     PictureAtlas& atlas = display.renderer().pictures();

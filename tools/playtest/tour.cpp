@@ -41,8 +41,7 @@ void Tour::snap(std::string_view name, const DrawList& on_top) {
 namespace {
 
 /// Plays the scenes whose names begin with `prefix` in a window `width` pixels wide, into `folder`.
-void play_tour(const std::filesystem::path& folder, const std::string& prefix, int width, bool sharp_only,
-               bool quiet) {
+void play_tour(const std::filesystem::path& folder, const std::string& prefix, int width, bool sharp_only, bool quiet) {
     std::filesystem::create_directories(folder);
     OffscreenDisplay display(width, whole(width * screen_height / screen_width), asset_folder());
     if (sharp_only) display.renderer().pictures().draw_from_sharp_copies_only();

@@ -9,6 +9,9 @@
 namespace td {
 namespace {
 
+/// How much smaller than it is shown a copy may be: only what the scales shown and baked lose to rounding.
+constexpr double rounding = 1.001;
+
 void require_file(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) throw std::runtime_error("missing asset: " + file.string());
 }
@@ -77,7 +80,7 @@ void PictureAtlas::read_index(const std::filesystem::path& folder) {
 Region PictureAtlas::find(Pic picture, int frame, double scale) {
     Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
     const bool first_this_frame = copies.frame != frame_number_;
-    const Copy* held = changing(copies, scale) && !sharp_only_ ? loaded_copy_near(copies, scale) : nullptr;
+    const Copy* held = sharp_only_ ? nullptr : loaded_copy_near(copies, scale, changing(copies, scale));
     const Copy* copy = held != nullptr ? held : &sharp(copies, scale);
     for (copy = usable(copies, *copy); copy != nullptr && !pages_[copy->page].texture; copy = usable(copies, *copy)) {
         let_go_of_other_copies(copies);
@@ -111,17 +114,16 @@ bool PictureAtlas::changing(Copies& copies, double scale) {
            (shown < copies.least_before * (1 - rounding) || shown > copies.most_before * (1 + rounding));
 }
 
-// Only what the scales shown and baked lose to rounding is let pass.
 const PictureAtlas::Copy& PictureAtlas::sharp(const Copies& copies, double scale) {
-    constexpr double rounding = 1.001;
     return *std::find_if(copies.sizes.begin(), copies.sizes.end() - 1,
                          [&](const Copy& candidate) { return candidate.scale * rounding >= scale; });
 }
 
 // A picture that grows or shrinks as it is drawn, as in a zoom, keeps the copy it has for a while: loading another
-// takes longer than a frame, and two copies of one picture are one too many. It takes the sharp copy once it rests.
-const PictureAtlas::Copy* PictureAtlas::loaded_copy_near(const Copies& copies, double scale) const {
-    constexpr double softer = 1.4, finer = 2.2;
+// takes longer than a frame, and two copies of one picture are one too many. At rest it keeps one only if that is as
+// sharp as the sharp copy, so that a picture at the very size of a copy doesn't go back and forth between two.
+const PictureAtlas::Copy* PictureAtlas::loaded_copy_near(const Copies& copies, double scale, bool changing) const {
+    const double softer = changing ? 1.4 : rounding, finer = 2.2;
     for (const Copy& copy : copies.sizes) {
         if (pages_[copy.page].texture && copy.scale * softer >= scale && copy.scale <= finer * scale) return &copy;
     }
@@ -166,14 +168,15 @@ void PictureAtlas::begin_frame() {
     make_room(0);
 }
 
+// A smaller window draws smaller copies, but a zoomed tower behind the result screen takes 33 MiB even at 360 x 640.
 std::size_t PictureAtlas::ceiling() const {
-    constexpr double per_pixel = (48 << 20) / (540.0 * 960.0);
-    constexpr std::size_t least = 16 << 20;
+    constexpr double first_window = 540.0 * 960.0;
+    constexpr std::size_t at_first_window = 48 << 20;
     const SDL_Point output = device_.output_size();
-    return std::max(least, static_cast<std::size_t>(per_pixel * output.x * output.y));
+    return static_cast<std::size_t>(at_first_window * std::max(1.0, output.x * output.y / first_window));
 }
 
-// The stalest page goes first. One that the last few seconds drew stays while the ceiling holds, since the screen
+// The stalest page goes first. One that the last twenty seconds drew stays while the ceiling holds, since the screen
 // is likely to draw it again; one that this frame or the last drew stays whatever it costs, since this frame is
 // about to ask for most of them again.
 void PictureAtlas::make_room(std::size_t bytes) {

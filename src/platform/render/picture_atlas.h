@@ -34,7 +34,7 @@ public:
     /// moment, and the result screen over the zoomed tower from 29.
     std::size_t ceiling() const;
     std::size_t budget() const { return ceiling() / 2; }
-    static constexpr long recent_frames = 300;
+    static constexpr long recent_frames = 20 * 60;
 
     /// For comparison only: every picture is drawn from its sharp copy, zoom or not, and no page is given back.
     void draw_from_sharp_copies_only() { sharp_only_ = true; }
@@ -68,7 +68,7 @@ private:
     void read_index(const std::filesystem::path& folder);
     bool changing(Copies& copies, double scale);
     static const Copy& sharp(const Copies& copies, double scale);
-    const Copy* loaded_copy_near(const Copies& copies, double scale) const;
+    const Copy* loaded_copy_near(const Copies& copies, double scale, bool changing) const;
     const Copy* usable(const Copies& copies, const Copy& wanted) const;
     void let_go_of_other_copies(const Copies& copies);
     void load(Page& page);
