@@ -3,8 +3,6 @@
 #include <SDL2/SDL_image.h>
 #include <fmt/core.h>
 
-#include <ranges>
-
 #include "platform/disk_files.h"
 #include "platform/render/offscreen_display.h"
 #include "playtest/commands.h"
@@ -110,7 +108,9 @@ int sharpness_command(Options& options) {
     for (const auto& ratio : ratios) mean += ratio.first / static_cast<double>(ratios.size());
     const auto softer = std::ranges::count_if(ratios, [](const auto& ratio) { return ratio.first < 0.97; });
     fmt::print("{} {:.4f} {:.4f} {} {}\n", ratios.size(), mean, ratios.front().first, ratios.front().second, softer);
-    for (const auto& [ratio, name] : ratios | std::views::take(softer)) fmt::print("{} {:.4f}\n", name, ratio);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(softer); ++i) {
+        fmt::print("{} {:.4f}\n", ratios[i].second, ratios[i].first);
+    }
     return 0;
 }
 

@@ -14,10 +14,10 @@ public:
     /// Reads only the index. Throws if a picture or a page is missing.
     PictureAtlas(Device& device, const std::filesystem::path& folder);
 
-    /// The smallest copy that is no smaller than `scale` times the design size, or else the largest there is. While
-    /// the scale a picture is drawn at changes from frame to frame, as in a zoom, it keeps a copy it has loaded if that
-    /// is near enough. A page that can't be read is reported once and its pictures are drawn from another copy, or
-    /// not at all: then the region has no texture.
+    /// A copy no smaller than `scale` times the design size: one loaded already that is not too fine, or else the
+    /// smallest that is large enough, or else the largest there is. While the scale a picture is drawn at changes from
+    /// frame to frame, as in a zoom, it keeps a copy it has loaded if that is near enough. A page that can't be read is
+    /// reported once and its pictures are drawn from another copy, or not at all: then the region has no texture.
     Region find(Pic picture, int frame, double scale);
     /// Pages found before this may be unloaded from now on.
     void begin_frame();
@@ -29,9 +29,9 @@ public:
     long copies_changed() const { return copies_changed_; }
 
     /// What the pages drawn in the last `recent_frames` may take before any of them gives way, and what older pages may
-    /// take. Both follow the area of the output, as the copies drawn do. In the window as it first opens, a frame of
-    /// the title draws from 13 MiB of pages and one of a boss fight from 18; a zoom into the shop draws from 34 for a
-    /// moment, and the result screen over the zoomed tower from 29.
+    /// take. Both follow the area of the output, as the copies drawn do, but no smaller window has less. In the window
+    /// as it first opens, a frame of the title draws from 13 MiB of pages and one of a boss fight from 18; a zoom into
+    /// the shop draws from 34 for a moment, and the result screen over the zoomed tower holds 32 even at 360 x 640.
     std::size_t ceiling() const;
     std::size_t budget() const { return ceiling() / 2; }
     static constexpr long recent_frames = 20 * 60;
