@@ -109,9 +109,9 @@ bool PictureAtlas::changing(Copies& copies, double scale) {
     }
     copies.least = std::min(copies.least, shown);
     copies.most = std::max(copies.most, shown);
-    constexpr float rounding = 1e-4F;
+    constexpr float noise = 1e-4F;
     return copies.most_before >= 0 &&
-           (shown < copies.least_before * (1 - rounding) || shown > copies.most_before * (1 + rounding));
+           (shown < copies.least_before * (1 - noise) || shown > copies.most_before * (1 + noise));
 }
 
 const PictureAtlas::Copy& PictureAtlas::sharp(const Copies& copies, double scale) {
