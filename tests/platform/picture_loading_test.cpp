@@ -1,18 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "assets/pictures.h"
 #include "combat/enemy/enemy.h"
 #include "frame/slots.h"
 #include "harness/duel.h"
+#include "harness/local_server.h"
+#include "harness/shopping.h"
+#include "harness/theatre_visit.h"
+#include "hub/screens/bag.h"
+#include "hub/screens/dictionary.h"
 #include "platform/disk_files.h"
 #include "platform/render/offscreen_display.h"
+#include "platform/scratch_folder.h"
+#include "run/run_end.h"
+#include "runtime/canvas.h"
 
 namespace td {
 namespace {
 
-/// The game on fake devices, drawn tick by tick by the real renderer in a window of the first size.
-class Shown : public Duel, public testing::Test {
+/// The game on fake devices, drawn tick by tick by the real renderer in a window of each size the game opens at or
+/// offers: the large setting on a screen too short for it is 697 x 1240.
+class Shown : public Duel, public testing::TestWithParam<SDL_Point> {
 protected:
-    OffscreenDisplay display{540, 960, asset_folder()};
+    OffscreenDisplay display{GetParam().x, GetParam().y, asset_folder()};
 
     Shown() {
         fake.glyphs.real = &display.typefaces();
@@ -20,34 +36,204 @@ protected:
     }
 
     long pages_loaded() { return display.renderer().pictures().pages_loaded(); }
+
+    /// Loading a page takes longer than a frame: once a screen is under way, whatever it draws must already be there.
+    /// `play` plays a second of it.
+    template <class Play>
+    void expect_no_page_loaded_once_under_way(Play play) {
+        for (int second = 0; second < 5; ++second) play();
+        const long loaded = pages_loaded();
+        for (int second = 0; second < 8; ++second) play();
+        EXPECT_EQ(pages_loaded(), loaded);
+    }
+    void wait_a_second() { tick(ticks_per_second); }
 };
 
-// Loading a page takes longer than a frame: once a screen is under way, whatever it draws must already be there.
-TEST_F(Shown, TheTitleLoadsNoPageOnceUnderWay) {
+TEST_P(Shown, TheTitle) {
     launch_to_title();
-    tick(3 * ticks_per_second);
-    const long loaded = pages_loaded();
-    tick(10 * ticks_per_second);
-    EXPECT_EQ(pages_loaded(), loaded);
+    expect_no_page_loaded_once_under_way([&] { wait_a_second(); });
 }
 
-TEST_F(Shown, ABossFightLoadsNoPageOnceUnderWay) {
+TEST_P(Shown, ABossFight) {
     start_run();
     skip_to_floor(10);
     await_fight();
     // Either fighter's fall zooms in, and that is another scene.
     foe().hp = foe().hpmax = 1e9;
-    const auto fight = [&](int seconds) {
-        for (int tick = 0; tick < seconds * ticks_per_second; tick += 30) {
+    expect_no_page_loaded_once_under_way([&] {
+        for (int tick = 0; tick < ticks_per_second; tick += 30) {
             set_v2s(slot_hp, 1e9);
             fire();
             this->tick(28);
         }
+    });
+}
+
+// The shop is seen through a zoom into the tower, and the bar of coming bosses opens over it.
+TEST_P(Shown, TheShopAndItsBosses) {
+    start_run();
+    visit_shop(*this);
+    expect_no_page_loaded_once_under_way([&] { wait_a_second(); });
+    click(*this, sys_choose::btn_boss_line);
+    expect_no_page_loaded_once_under_way([&] { wait_a_second(); });
+}
+
+TEST_P(Shown, TheBag) {
+    start_run();
+    for (int item = 1; item < 48; item += 3) give_item(item);
+    tick(5);
+    press_back();
+    create<ui_bag>();
+    expect_no_page_loaded_once_under_way([&] { wait_a_second(); });
+}
+
+TEST_P(Shown, TheDictionary) {
+    launch_to_title();
+    open_dictionary(sys_dic::Tab::guns);
+    expect_no_page_loaded_once_under_way([&] { wait_a_second(); });
+}
+
+TEST_P(Shown, TheTheatre) {
+    const LocalServer server(fake);
+    TheatreVisit visit(*this);
+    visit.enter(2400);
+    expect_no_page_loaded_once_under_way([&] { wait_a_second(); });
+}
+
+// Each tap on the result screen sparkles, over the zoomed tower.
+TEST_P(Shown, TheResultScreenWithTaps) {
+    start_run();
+    run().settle();
+    tick_until(get_player_die);
+    tick(60);
+    close_boxes();
+    expect_no_page_loaded_once_under_way([&] {
+        for (const Vec2 at : {Vec2{200, 300}, Vec2{520, 420}}) {
+            tap(at);
+            tick(ticks_per_second / 2 - 2);
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowSize, Shown,
+                         testing::Values(SDL_Point{360, 640}, SDL_Point{540, 960}, SDL_Point{697, 1240},
+                                         SDL_Point{720, 1280}),
+                         [](const testing::TestParamInfo<SDL_Point>& size) {
+                             return fmt::format("{}x{}", size.param.x, size.param.y);
+                         });
+
+/// The game's assets, with an atlas folder of its own whose pages may be damaged one by one.
+struct ScratchAssets {
+    ScratchFolder folder;
+    std::filesystem::path atlas = folder.path / "atlas";
+
+    ScratchAssets() {
+        for (const auto& entry : std::filesystem::directory_iterator(asset_folder())) {
+            if (entry.path().filename() != "atlas") {
+                std::filesystem::create_directory_symlink(entry.path(), folder.path / entry.path().filename());
+            }
+        }
+        std::filesystem::create_directory(atlas);
+        for (const auto& entry : std::filesystem::directory_iterator(asset_folder() / "atlas")) {
+            std::filesystem::create_symlink(entry.path(), atlas / entry.path().filename());
+        }
+    }
+
+    /// The page of each copy of the first frame of `picture`, smallest first.
+    std::vector<std::string> pages_of(std::string_view picture) const {
+        std::ifstream index(atlas / "index.txt");
+        std::vector<std::pair<double, std::string>> found;
+        std::string page;
+        for (std::string line; std::getline(index, line);) {
+            std::istringstream words(line);
+            std::string kind, name;
+            words >> kind >> name;
+            if (kind == "page") page = name;
+            int frame = -1;
+            double scale = 0;
+            words >> frame >> scale;
+            if (kind == "copy" && name == picture && frame == 0) found.emplace_back(scale, page);
+        }
+        std::ranges::sort(found);
+        std::vector<std::string> pages;
+        for (const auto& [scale, file] : found) pages.push_back(file);
+        return pages;
+    }
+
+    std::string bytes_of(const std::string& page) const {
+        std::ifstream file(atlas / page, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    void replace(const std::string& page, const std::string& bytes) const {
+        std::filesystem::remove(atlas / page);
+        std::ofstream(atlas / page, std::ios::binary) << bytes;
+    }
+};
+
+std::size_t times_in(const std::string& text, const std::string& part) {
+    std::size_t times = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++times;
+    return times;
+}
+
+// The button's copy at its own size is damaged; the next larger one, on a sound page, is drawn in its place.
+TEST(DamagedPages, AreReportedOnceAndTheirPicturesDrawnFromAnotherCopy) {
+    const ScratchAssets assets;
+    const std::vector<std::string> pages = assets.pages_of("spr_ui_btn");
+    ASSERT_EQ(pages.size(), 7U);  // From 1/16 to twice the design size.
+    const std::string& damaged = pages[5];
+    const std::string whole = assets.bytes_of(damaged);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"truncated", whole.substr(0, whole.size() / 2)},
+        {"cut to 60 bytes", whole.substr(0, 60)},
+        {"zeroed", std::string(whole.size(), '\0')},
+        {"of another size", assets.bytes_of(pages[4])},
     };
-    fight(5);
-    const long loaded = pages_loaded();
-    fight(10);
-    EXPECT_EQ(pages_loaded(), loaded);
+    for (const auto& [name, bytes] : cases) {
+        assets.replace(damaged, bytes);
+        OffscreenDisplay display(540, 960, assets.folder.path);
+        PictureAtlas& atlas = display.renderer().pictures();
+        testing::internal::CaptureStderr();
+        for (int frame = 0; frame < 3; ++frame) {
+            atlas.begin_frame();
+            const Region region = atlas.find(Pic::spr_ui_btn, 0, 1);
+            ASSERT_NE(region.texture, nullptr) << name;
+            EXPECT_NEAR(region.box.width() * region.texture->size().x / info(Pic::spr_ui_btn).width, 2, 0.01) << name;
+        }
+        EXPECT_EQ(times_in(testing::internal::GetCapturedStderr(), (assets.atlas / damaged).string()), 1) << name;
+    }
+}
+
+TEST(DamagedPages, APictureWithNoSoundCopyIsNotDrawnAtAll) {
+    const ScratchAssets assets;
+    for (const std::string& page : assets.pages_of("spr_ui_btn")) assets.replace(page, "");
+    const auto shown = [&](bool with_button) {
+        OffscreenDisplay display(540, 960, assets.folder.path);
+        DrawList list;
+        Canvas canvas(list, {});
+        if (with_button) canvas.sprite(Pic::spr_ui_btn, {360, 640});
+        testing::internal::CaptureStderr();
+        display.renderer().draw(list);
+        testing::internal::GetCapturedStderr();
+        return display.capture();
+    };
+    const auto with = shown(true), without = shown(false);
+    EXPECT_EQ(std::memcmp(with->pixels, without->pixels, std::size_t(with->pitch) * with->h), 0);
+}
+
+TEST(DamagedPages, AnIndexThatLacksAPictureIsNamedInTheError) {
+    const ScratchAssets assets;
+    assets.replace("index.txt", assets.bytes_of("index.txt").substr(0, 200));
+    try {
+        OffscreenDisplay display(540, 960, assets.folder.path);
+        ADD_FAILURE() << "a picture went unmissed";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find((assets.atlas / "index.txt").string()), std::string::npos)
+            << error.what();
+    }
 }
 
 }  // namespace

@@ -378,13 +378,13 @@ double copy_drawn(PictureAtlas& atlas, double shown) {
     return region.box.width() * region.texture->size().x / info(Pic::spr_ui_btn).width;
 }
 
-TEST(PictureCopies, APictureIsDrawnFromTheSmallestCopyThatIsLargeEnoughGiveOrTakeAnEighth) {
+TEST(PictureCopies, APictureAtRestIsDrawnFromTheSmallestCopyThatIsLargeEnough) {
     for (const auto& [shown, copy] : {std::pair{0.2, 0.25},
                                       {0.25, 0.25},
-                                      {0.27, 0.25},
-                                      {0.3, 0.5},
-                                      {0.8, 0.75},
-                                      {0.9, 1.0},
+                                      {0.2502, 0.25},
+                                      {0.27, 0.5},
+                                      {0.75, 0.75},
+                                      {0.8, 1.0},
                                       {1.5, 2.0},
                                       {50.0, 2.0}}) {
         OffscreenDisplay display(540, 960, asset_folder());
@@ -392,11 +392,30 @@ TEST(PictureCopies, APictureIsDrawnFromTheSmallestCopyThatIsLargeEnoughGiveOrTak
     }
 }
 
-TEST(PictureCopies, AZoomKeepsTheCopyItHasUntilItLooksSoftOrShimmers) {
+// Frame by frame, with the scales it is drawn at in each.
+TEST(PictureCopies, AZoomKeepsTheCopyItHasUntilItLooksSoftOrShimmersAndTakesTheSharpOneAtRest) {
+    struct Frame {
+        std::vector<double> shown, copies;
+    };
+    const Frame frames[] = {
+        {{1.0}, {1.0}},
+        {{0.5}, {1.0}},
+        {{0.4}, {0.5}},
+        {{0.65}, {0.5}},
+        {{0.65}, {1.0}},  // At rest, a copy it has loaded will do if it is as large.
+        {{1.3}, {1.0}},
+        {{1.3}, {2.0}},
+        // Drawn at two sizes in each frame, it is at rest at both.
+        {{0.3, 0.6}, {0.5, 0.5}},
+        {{0.3, 0.6}, {0.5, 1.0}},
+    };
     OffscreenDisplay display(540, 960, asset_folder());
     PictureAtlas& atlas = display.renderer().pictures();
-    for (const auto& [shown, copy] : {std::pair{1.0, 1.0}, {0.5, 1.0}, {0.4, 0.5}, {0.65, 0.5}, {0.75, 1.0}}) {
-        EXPECT_NEAR(copy_drawn(atlas, shown), copy, 0.01) << shown;
+    for (std::size_t f = 0; f < std::size(frames); ++f) {
+        atlas.begin_frame();
+        for (std::size_t i = 0; i < frames[f].shown.size(); ++i) {
+            EXPECT_NEAR(copy_drawn(atlas, frames[f].shown[i]), frames[f].copies[i], 0.01) << f << " " << i;
+        }
     }
 }
 
@@ -425,25 +444,49 @@ TEST_F(Rendering, APictureOutOfSightLoadsNoPage) {
     EXPECT_EQ(pages_loaded(), 1);
 }
 
-TEST_F(Rendering, AFrameThatShowedMoreThanTheBudgetGivesItBackOnceItHasGone) {
+TEST_F(Rendering, AFrameThatShowedMoreThanTheCeilingGivesItBackOnceItHasGoneAndOldPagesGoPastTheBudget) {
     PictureAtlas& atlas = display.renderer().pictures();
     atlas.begin_frame();
-    for (std::size_t picture = 1; atlas.loaded_bytes() <= PictureAtlas::budget_bytes; ++picture) {
+    for (std::size_t picture = 1; atlas.loaded_bytes() <= atlas.ceiling(); ++picture) {
         atlas.find(static_cast<Pic>(picture), 0, 2);
     }
     for (int frame = 0; frame < 2; ++frame) {
         atlas.begin_frame();
         atlas.find(Pic::spr_ui_btn, 0, 1);
     }
-    EXPECT_LE(atlas.loaded_bytes(), PictureAtlas::budget_bytes);
+    EXPECT_LE(atlas.loaded_bytes(), atlas.ceiling());
+    EXPECT_GT(atlas.loaded_bytes(), atlas.budget());
+    for (long frame = 0; frame < PictureAtlas::recent_frames; ++frame) {
+        atlas.begin_frame();
+        atlas.find(Pic::spr_ui_btn, 0, 1);
+    }
+    EXPECT_LE(atlas.loaded_bytes(), atlas.budget());
 }
 
-TEST_F(Rendering, EveryPictureCanBeShownInTurnWithinTheMemoryBudget) {
+// As the muzzle flash is in a fight, or a sparkle on the result screen.
+TEST_F(Rendering, PagesDrawnNowAndThenStayWhileTheCeilingHolds) {
+    PictureAtlas& atlas = display.renderer().pictures();
+    std::size_t many = 1;
+    atlas.begin_frame();
+    for (; atlas.loaded_bytes() <= atlas.budget() + (atlas.ceiling() - atlas.budget()) / 2; ++many) {
+        atlas.find(static_cast<Pic>(many), 0, 2);
+    }
+    const long loaded = atlas.pages_loaded();
+    for (int frame = 1; frame < 4 * PictureAtlas::recent_frames; ++frame) {
+        atlas.begin_frame();
+        for (std::size_t picture = 1; picture < many; ++picture) {
+            if ((frame + picture) % (PictureAtlas::recent_frames / 2) == 0) atlas.find(static_cast<Pic>(picture), 0, 2);
+        }
+    }
+    EXPECT_EQ(atlas.pages_loaded(), loaded);
+}
+
+TEST_F(Rendering, EveryPictureCanBeShownInTurnWithinTheCeiling) {
     PictureAtlas& atlas = display.renderer().pictures();
     for (std::size_t picture = 1; picture < all_pictures().size(); ++picture) {
         atlas.begin_frame();
         ASSERT_NE(atlas.find(static_cast<Pic>(picture), 0, 1).texture, nullptr);
-        ASSERT_LE(atlas.loaded_bytes(), PictureAtlas::budget_bytes);
+        ASSERT_LE(atlas.loaded_bytes(), atlas.ceiling());
     }
 }
 

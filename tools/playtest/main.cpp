@@ -12,10 +12,11 @@ struct Command {
 
 constexpr Command commands[] = {
     {"tour", td::tour_command, "--out DIR [--only PREFIX] [--width PIXELS]"},
+    {"sharpness", td::sharpness_command, "--out DIR [--only PREFIX] [--width PIXELS]"},
     {"sheets", td::sheets_command, "--out DIR"},
     {"run", td::run_command,
      "--seed N --floors N [--mode normal|speed|daily|arcade] [--difficulty 0..2] [--hero 0..7] [--boost] [--tutorial]\n"
-     "    [--window] (shown in a real window as it plays)"},
+     "    [--window [--width PIXELS]] (shown in a real window as it plays, 540 wide unless it says)"},
     {"monkey", td::monkey_command,
      "--seed N --frames N [--from fresh|taught|mid_run|late_run|rich|wheel]\n"
      "    (a long session by hand: playtest monkey --seed N --frames 1000000 --from STAGE, in the sanitize build)"},

@@ -82,6 +82,7 @@ int run_command(Options& options) {
     };
     const int hero_id = options.number("--hero", hero_cube, 0, hero_max - 1);
     const bool in_a_window = options.flag("--window");
+    const int window_width = options.number("--width", 540, 180, 4096);
     options.finish();
 
     Duel duel;
@@ -93,7 +94,7 @@ int run_command(Options& options) {
     if (!plan.tutorial) duel.skip_tutorial();
     std::optional<WindowScreen> window;
     if (in_a_window) {
-        window.emplace();
+        window.emplace(window_width);
         duel.fake.glyphs.real = &window->typefaces();
         duel.fake.speakers = &window->mixer();
         duel.show_frames = [&](const DrawList& list) { window->show(list); };

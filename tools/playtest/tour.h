@@ -19,6 +19,8 @@ public:
     /// The same, with a list of the scene's own drawn over it.
     void snap(std::string_view name, const DrawList& on_top);
 
+    bool quiet = false;  ///< Whether the names of the pictures go unprinted.
+
 private:
     OffscreenDisplay& display_;
     std::filesystem::path folder_;

@@ -12,6 +12,9 @@ namespace td {
 /// it costs) is all it is for.
 class WindowScreen {
 public:
+    /// Of the size that the game's setting names, `width` pixels wide, as far as the display has room.
+    explicit WindowScreen(int width) { window_.set_window_size(width, width * 16 / 9); }
+
     Typefaces& typefaces() { return typefaces_; }
     Mixer& mixer() { return mixer_; }
     /// Shows a tick's picture, and hands the mixer what the tick asked of it, as the game does once a frame.

@@ -57,6 +57,7 @@ double area_within(const std::array<Vec2, 3>& triangle, const SDL_Rect& clip) {
 }  // namespace
 
 void Batch::picture(const Region& region, const Quad& corners, Paint paint, Blend blend) {
+    if (region.texture == nullptr) return;  // Its page is damaged.
     begin(region.texture, blend);
     vertex(corners[0], paint, {region.box.left, region.box.top});
     vertex(corners[1], paint, {region.box.right, region.box.top});

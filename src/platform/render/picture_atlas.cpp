@@ -1,6 +1,7 @@
 #include "platform/render/picture_atlas.h"
 
 #include <SDL2/SDL_image.h>
+#include <fmt/core.h>
 
 #include <fstream>
 #include <unordered_map>
@@ -8,8 +9,27 @@
 namespace td {
 namespace {
 
+/// How much smaller than it is shown a copy may be: only what the scales shown and baked lose to rounding.
+constexpr double rounding = 1.001;
+
 void require_file(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) throw std::runtime_error("missing asset: " + file.string());
+}
+
+/// A page's pixels, four bytes to a pixel, red first; none if the file can't be read or has not the size the index
+/// gives it, and then why.
+Owned<SDL_Surface> read_page(const std::filesystem::path& file, int width, int height, std::string& failure) {
+    Owned<SDL_Surface> pixels(IMG_Load(file.c_str()));
+    if (pixels && pixels->format->format != SDL_PIXELFORMAT_RGBA32) {
+        pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!pixels) {
+        failure = SDL_GetError();
+    } else if (pixels->w != width || pixels->h != height) {
+        failure = fmt::format("it is {} x {} pixels, not {} x {}", pixels->w, pixels->h, width, height);
+        pixels.reset();
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -21,9 +41,11 @@ PictureAtlas::PictureAtlas(Device& device, const std::filesystem::path& folder) 
     for (const Page& page : pages_) require_file(folder / page.file);
     for (std::size_t picture = 1; picture < pictures_.size(); ++picture) {
         for (Copies& copies : pictures_[picture]) {
-            if (copies.empty())
-                throw std::runtime_error("missing picture: " + std::string(all_pictures()[picture].name));
-            std::ranges::sort(copies, {}, &Copy::scale);
+            if (copies.sizes.empty()) {
+                throw std::runtime_error("missing picture: " + std::string(all_pictures()[picture].name) + " in " +
+                                         (folder / "index.txt").string());
+            }
+            std::ranges::sort(copies.sizes, {}, &Copy::scale);
         }
     }
 }
@@ -51,44 +73,76 @@ void PictureAtlas::read_index(const std::filesystem::path& folder) {
         Page& page = pages_.back();
         ++page.copies;
         const Box box{left / page.width, top / page.height, (left + width) / page.width, (top + height) / page.height};
-        pictures_[known->second][frame].push_back({scale, pages_.size() - 1, box});
+        pictures_[known->second][frame].sizes.push_back({scale, pages_.size() - 1, box});
     }
 }
 
 Region PictureAtlas::find(Pic picture, int frame, double scale) {
-    const Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
-    const Copy& copy = loaded_copy_near(copies, scale).value_or(sharp_enough(copies, scale));
-    Page& page = pages_[copy.page];
-    if (!page.texture) {
+    Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
+    const bool first_this_frame = copies.frame != frame_number_;
+    const Copy* held = sharp_only_ ? nullptr : loaded_copy_near(copies, scale, changing(copies, scale));
+    const Copy* copy = held != nullptr ? held : &sharp(copies, scale);
+    for (copy = usable(copies, *copy); copy != nullptr && !pages_[copy->page].texture; copy = usable(copies, *copy)) {
         let_go_of_other_copies(copies);
-        load(page);
+        load(pages_[copy->page]);
     }
+    if (copy == nullptr) return {};
+    Page& page = pages_[copy->page];
     page.last_seen = frame_number_;
-    return {page.texture.get(), copy.box};
+    if (first_this_frame) {
+        const auto drawn = static_cast<std::uint8_t>(copy - copies.sizes.data());
+        if (copies.most_before >= 0 && drawn != copies.first_drawn) ++copies_changed_;
+        copies.first_drawn = drawn;
+    }
+    return {page.texture.get(), copy->box};
 }
 
-// Drawn an eighth larger than it was baked, a copy looks no softer: a step to the next copy would take four times the
-// memory.
-const PictureAtlas::Copy& PictureAtlas::sharp_enough(const Copies& copies, double scale) {
-    constexpr double stretch = 1.12;
-    return *std::find_if(copies.begin(), copies.end() - 1,
-                         [&](const Copy& candidate) { return candidate.scale * stretch >= scale; });
+// A scale outside those that the frame before drew the picture at. Drawn afresh, or again as before, it is at rest.
+bool PictureAtlas::changing(Copies& copies, double scale) {
+    const auto shown = static_cast<float>(scale);
+    if (copies.frame != frame_number_) {
+        const bool seen_last_frame = copies.frame == frame_number_ - 1;
+        copies.least_before = copies.least;
+        copies.most_before = seen_last_frame ? copies.most : -1;
+        copies.least = copies.most = shown;
+        copies.frame = frame_number_;
+    }
+    copies.least = std::min(copies.least, shown);
+    copies.most = std::max(copies.most, shown);
+    constexpr float noise = 1e-4F;
+    return copies.most_before >= 0 &&
+           (shown < copies.least_before * (1 - noise) || shown > copies.most_before * (1 + noise));
+}
+
+const PictureAtlas::Copy& PictureAtlas::sharp(const Copies& copies, double scale) {
+    return *std::find_if(copies.sizes.begin(), copies.sizes.end() - 1,
+                         [&](const Copy& candidate) { return candidate.scale * rounding >= scale; });
 }
 
 // A picture that grows or shrinks as it is drawn, as in a zoom, keeps the copy it has for a while: loading another
-// takes longer than a frame, and two copies of one picture are one too many.
-std::optional<PictureAtlas::Copy> PictureAtlas::loaded_copy_near(const Copies& copies, double scale) const {
-    constexpr double softer = 1.4, finer = 2.2;
-    for (const Copy& copy : copies) {
-        if (pages_[copy.page].texture && copy.scale * softer >= scale && copy.scale <= finer * scale) return copy;
+// takes longer than a frame, and two copies of one picture are one too many. At rest it keeps one only if that is as
+// sharp as the sharp copy, so that a picture at the very size of a copy doesn't go back and forth between two.
+const PictureAtlas::Copy* PictureAtlas::loaded_copy_near(const Copies& copies, double scale, bool changing) const {
+    const double softer = changing ? 1.4 : rounding, finer = 2.2;
+    for (const Copy& copy : copies.sizes) {
+        if (pages_[copy.page].texture && copy.scale * softer >= scale && copy.scale <= finer * scale) return &copy;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+// In place of a copy on a damaged page, the next larger one, or else the next smaller.
+const PictureAtlas::Copy* PictureAtlas::usable(const Copies& copies, const Copy& wanted) const {
+    const auto at = copies.sizes.begin() + (&wanted - copies.sizes.data());
+    const auto sound = [&](const Copy& copy) { return !pages_[copy.page].damaged; };
+    if (const auto larger = std::find_if(at, copies.sizes.end(), sound); larger != copies.sizes.end()) return &*larger;
+    const auto smaller = std::find_if(std::make_reverse_iterator(at), copies.sizes.rend(), sound);
+    return smaller != copies.sizes.rend() ? &*smaller : nullptr;
 }
 
 // A large copy has a page to itself. Once its picture takes another copy, as in a zoom, it goes at once, unless the
 // picture is drawn at its size elsewhere in this frame.
 void PictureAtlas::let_go_of_other_copies(const Copies& copies) {
-    for (const Copy& other : copies) {
+    for (const Copy& other : copies.sizes) {
         Page& page = pages_[other.page];
         if (page.copies == 1 && page.last_seen < frame_number_) page.texture.reset();
     }
@@ -97,10 +151,12 @@ void PictureAtlas::let_go_of_other_copies(const Copies& copies) {
 void PictureAtlas::load(Page& page) {
     make_room(page.bytes());
     const std::filesystem::path file = folder_ / page.file;
-    const std::string failure = "can't load " + file.string();
-    auto pixels = own(IMG_Load(file.c_str()), failure);
-    if (pixels->format->format != SDL_PIXELFORMAT_RGBA32) {
-        pixels = own(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
+    std::string failure;
+    const auto pixels = read_page(file, page.width, page.height, failure);
+    if (!pixels) {
+        fmt::print(stderr, "can't use the pictures in {}: {}\n", file.string(), failure);
+        page.damaged = true;
+        return;
     }
     page.texture = device_.make_texture({pixels->w, pixels->h}, Filter::linear);
     device_.update(*page.texture, {0, 0, pixels->w, pixels->h}, pixels->pixels, pixels->pitch);
@@ -112,13 +168,26 @@ void PictureAtlas::begin_frame() {
     make_room(0);
 }
 
+// A smaller window draws smaller copies, but a zoomed tower behind the result screen takes 33 MiB even at 360 x 640.
+std::size_t PictureAtlas::ceiling() const {
+    constexpr double first_window = 540.0 * 960.0;
+    constexpr std::size_t at_first_window = 48 << 20;
+    const SDL_Point output = device_.output_size();
+    return static_cast<std::size_t>(at_first_window * std::max(1.0, output.x * output.y / first_window));
+}
+
+// The stalest page goes first. One that the last twenty seconds drew stays while the ceiling holds, since the screen
+// is likely to draw it again; one that this frame or the last drew stays whatever it costs, since this frame is
+// about to ask for most of them again.
 void PictureAtlas::make_room(std::size_t bytes) {
-    // The last frame's pages are spared too: this frame is about to ask for most of them again.
-    const long recent = frame_number_ - 1;
-    while (loaded_bytes() + bytes > budget_bytes) {
+    if (sharp_only_) return;
+    const std::size_t ceiling = this->ceiling(), budget = ceiling / 2;
+    for (std::size_t loaded = loaded_bytes(); loaded + bytes > budget;) {
         Page& stalest = *std::ranges::min_element(
-            pages_, {}, [&](const Page& page) { return page.texture ? page.last_seen : recent; });
-        if (!stalest.texture || stalest.last_seen >= recent) return;
+            pages_, {}, [&](const Page& page) { return page.texture ? page.last_seen : frame_number_; });
+        const long unseen = frame_number_ - stalest.last_seen;
+        if (!stalest.texture || unseen <= 1 || (unseen <= recent_frames && loaded + bytes <= ceiling)) return;
+        loaded -= stalest.bytes();
         stalest.texture.reset();
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 
 #include "platform/render/batch.h"
 
@@ -15,19 +14,30 @@ public:
     /// Reads only the index. Throws if a picture or a page is missing.
     PictureAtlas(Device& device, const std::filesystem::path& folder);
 
-    /// A copy loaded already that is near `scale` times the design size, or else the smallest that is no smaller than
-    /// that, give or take an eighth, or else the largest there is.
+    /// A copy no smaller than `scale` times the design size: one loaded already that is not too fine, or else the
+    /// smallest that is large enough, or else the largest there is. While the scale a picture is drawn at changes from
+    /// frame to frame, as in a zoom, it keeps a copy it has loaded if that is near enough. A page that can't be read is
+    /// reported once and its pictures are drawn from another copy, or not at all: then the region has no texture.
     Region find(Pic picture, int frame, double scale);
-    /// Pages found before this may be unloaded from now on. A frame that showed more than the budget gives back what it
-    /// no longer shows.
+    /// Pages found before this may be unloaded from now on.
     void begin_frame();
 
     std::size_t loaded_bytes() const;
     long pages_loaded() const { return pages_loaded_; }  ///< So far, counting each time a page comes back.
-    /// Exceeded only when a single frame shows more. In the window as it first opens, a frame of the title draws from
-    /// 13 MiB of pages and one of a boss fight from 18, so a fight keeps all it has seen; a zoom into the shop draws
-    /// from 34 for a moment.
-    static constexpr std::size_t budget_bytes = 24 << 20;
+    /// How many times a picture has been drawn from another copy than in the frame before. What was painted with the
+    /// old one must be painted again.
+    long copies_changed() const { return copies_changed_; }
+
+    /// What the pages drawn in the last `recent_frames` may take before any of them gives way, and what older pages may
+    /// take. Both follow the area of the output, as the copies drawn do, but no smaller window has less. In the window
+    /// as it first opens, a frame of the title draws from 13 MiB of pages and one of a boss fight from 18; a zoom into
+    /// the shop draws from 34 for a moment, and the result screen over the zoomed tower holds 32 even at 360 x 640.
+    std::size_t ceiling() const;
+    std::size_t budget() const { return ceiling() / 2; }
+    static constexpr long recent_frames = 20 * 60;
+
+    /// For comparison only: every picture is drawn from its sharp copy, zoom or not, and no page is given back.
+    void draw_from_sharp_copies_only() { sharp_only_ = true; }
 
 private:
     struct Page {
@@ -37,6 +47,7 @@ private:
         int copies = 0;
         std::unique_ptr<Texture> texture;
         long last_seen = 0;
+        bool damaged = false;
 
         std::size_t bytes() const { return std::size_t{4} * width * height; }
     };
@@ -45,11 +56,20 @@ private:
         std::size_t page;
         Box box;
     };
-    using Copies = std::vector<Copy>;  ///< Smallest first.
+    /// The copies of a frame of a picture, and the scales it was drawn at lately: one outside those that the last frame
+    /// drew it at means that it is growing or shrinking. Many sparks of one picture, each its own size, are at rest.
+    struct Copies {
+        std::vector<Copy> sizes;  ///< Smallest first.
+        long frame = -1;          ///< The last that drew it.
+        float least_before = 0, most_before = -1, least = 0, most = -1;
+        std::uint8_t first_drawn = 0;  ///< The copy that the last frame to draw it drew first.
+    };
 
     void read_index(const std::filesystem::path& folder);
-    static const Copy& sharp_enough(const Copies& copies, double scale);
-    std::optional<Copy> loaded_copy_near(const Copies& copies, double scale) const;
+    bool changing(Copies& copies, double scale);
+    static const Copy& sharp(const Copies& copies, double scale);
+    const Copy* loaded_copy_near(const Copies& copies, double scale, bool changing) const;
+    const Copy* usable(const Copies& copies, const Copy& wanted) const;
     void let_go_of_other_copies(const Copies& copies);
     void load(Page& page);
     void make_room(std::size_t bytes);
@@ -60,6 +80,8 @@ private:
     std::vector<std::vector<Copies>> pictures_;  ///< By picture, then by frame.
     long frame_number_ = 0;
     long pages_loaded_ = 0;
+    long copies_changed_ = 0;
+    bool sharp_only_ = false;
 };
 
 }  // namespace td

@@ -116,7 +116,10 @@ void Renderer::draw(const DrawList& list) {
         clear(list);
         return draw_from(list, cover);
     }
+    const long copies_changed = pictures_.copies_changed();
     const auto bounds = scenery_bounds(list);
+    // A picture that has come to rest takes its sharp copy, and the kept scenery shows the one it had.
+    if (pictures_.copies_changed() != copies_changed) backdrop_.forget();
     const auto repaint = bounds ? backdrop_.changes(list, *bounds, output_) : std::nullopt;
     if (!bounds) backdrop_.forget();
     if (!repaint) {
