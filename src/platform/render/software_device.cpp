@@ -36,6 +36,13 @@ SoftwareDevice::SoftwareDevice(SDL_Window* window) : window_(window) {
     // Without this, SDL would put the surface on the screen through OpenGL, which is what the device avoids.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     find_surface();
+    // A surface whose pixels are laid out otherwise is drawn through a picture of our own, if SDL can convert that.
+    raster::Pixel pixel = 0;
+    std::uint64_t converted = 0;
+    if (!own_pixels_.empty() &&
+        SDL_ConvertPixels(1, 1, SDL_PIXELFORMAT_ARGB8888, &pixel, 4, surface_->format->format, &converted, 8) != 0) {
+        sdl_failed("can't draw in the window");
+    }
 }
 
 SoftwareDevice::SoftwareDevice(SDL_Point size)

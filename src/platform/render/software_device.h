@@ -15,7 +15,7 @@ namespace td {
 /// fans of triangles, drawn the way a graphics card draws them, so that frames look the same on both devices.
 class SoftwareDevice final : public Device {
 public:
-    /// Draws into the window's surface.
+    /// Draws into the window's surface. Throws if the window has none, or one whose pixels it can't make.
     explicit SoftwareDevice(SDL_Window* window);
     /// Draws into a picture of its own, for tests, benchmarks and screenshots.
     explicit SoftwareDevice(SDL_Point size);
