@@ -422,5 +422,45 @@ TEST_F(SoftwareDrawing, ATargetDrawnOnShowsEitherWayUpAndReadsBackInRows) {
     EXPECT_EQ(rows[1][8], 0);
 }
 
+// Rasterisers that share a batch's rows between them, each on a thread of its own, paint every row once: added
+// colours show a row painted twice, and a row left out shows black.
+TEST(SharedRows, RasterisersThatShareTheRowsPaintWhatOneWould) {
+    constexpr int side = 61;
+    std::vector<raster::Pixel> texels(16 * 16);
+    for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = raster::premultiplied(int(i % 16) * 16, 90, 40, 200);
+    const raster::Texels picture{texels.data(), 16, 16, 16, true};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const auto corner = [&](float x, float y, float u, float v) {
+        vertices.push_back({{x, y}, {200, 180, 255, 160}, {u, v}});
+    };
+    // A turned picture, an upright one, and a fan, over one another.
+    corner(30, 2, 0, 0), corner(58, 30, 1, 0), corner(30, 58, 1, 1), corner(2, 30, 0, 1);
+    corner(5.5F, 9.5F, 0, 0), corner(41.5F, 9.5F, 1, 0), corner(41.5F, 44.5F, 1, 1), corner(5.5F, 44.5F, 0, 1);
+    for (const int first : {0, 4}) {
+        for (const int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+    }
+    corner(30, 30, 0.5F, 0.5F);
+    for (int i = 0; i < 12; ++i) {
+        const double angle = i * std::numbers::pi / 6;
+        corner(static_cast<float>(30 + 25 * std::cos(angle)), static_cast<float>(30 + 25 * std::sin(angle)), 0, 0);
+    }
+    for (int i = 0; i < 12; ++i) indices.insert(indices.end(), {8, 9 + i, 9 + (i + 1) % 12});
+
+    const auto paint = [&](int shares) {
+        std::vector<raster::Pixel> pixels(side * side, raster::opaque(colours::ink));
+        const raster::Image image{pixels.data(), side, side, side};
+        for (int share = 0; share < shares; ++share) {
+            raster::Rasteriser rasteriser;
+            rasteriser.aim(image, {0, 3, side, side - 5}, {share, shares});
+            rasteriser.draw(&picture, Blend::additive, vertices, indices);
+            rasteriser.draw(nullptr, Blend::normal, vertices, indices);
+        }
+        return pixels;
+    };
+    const auto alone = paint(1);
+    for (const int shares : {2, 3, 4}) EXPECT_EQ(paint(shares), alone) << shares;
+}
+
 }  // namespace
 }  // namespace td

@@ -582,9 +582,9 @@ bool Rasteriser::rectangle(const SDL_Vertex& p, const SDL_Vertex& q, const SDL_V
     const auto [top, bottom] = rows_within(std::min(corners[0].y, corners[1].y), std::max(corners[0].y, corners[1].y));
     const int from_x = std::max(left, clip_.x), to_x = std::min(right, clip_.x + clip_.w);
     const int from_y = std::max(top, clip_.y), to_y = std::min(bottom, clip_.y + clip_.h);
-    if (from_x >= to_x || from_y >= to_y) return true;
+    if (from_x >= to_x || from_y >= to_y || !rows_.meet(from_y, to_y)) return true;
     set_up({p, q, r}, corners);
-    for (int y = from_y; y < to_y; ++y) span(y, from_x, to_x);
+    for (int y = rows_.next(from_y); y < to_y; y = rows_.next(y + 1)) span(y, from_x, to_x);
     return true;
 }
 
@@ -603,7 +603,7 @@ void Rasteriser::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
     const auto [low_y, high_y] = std::minmax({at[0].y, at[1].y, at[2].y});
     const auto [top, bottom] = centres_within(low_y, high_y + 1);
     const int from_y = std::max(top, clip_.y), to_y = std::min(bottom, clip_.y + clip_.h);
-    if (from_y >= to_y) return;
+    if (from_y >= to_y || !rows_.meet(from_y, to_y)) return;
 
     // A pixel is in where, for every edge, its centre lies on the inner side, or on the edge when that is a bottom or
     // left one. At the centre of pixel x the side is k - 256 dy x, with k growing by 256 dx from row to row: a sloping
@@ -617,6 +617,12 @@ void Rasteriser::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
                 ++quotient;
                 remainder -= divisor;
             }
+        }
+        void skip(int rows) {
+            quotient += step * rows;
+            remainder += step_remainder * rows;
+            quotient += remainder / divisor;
+            remainder %= divisor;
         }
     };
     Bound lefts[3], rights[3];
@@ -643,6 +649,14 @@ void Rasteriser::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
 
     set_up(corners, at);
     for (int y = from_y; y < to_y; ++y) {
+        if (!rows_.has(y)) {  // Straight on to the next of this rasteriser's rows.
+            const int skipped = std::min(rows_.next(y), to_y) - y;
+            for (int i = 0; i < left_count; ++i) lefts[i].skip(skipped);
+            for (int i = 0; i < right_count; ++i) rights[i].skip(skipped);
+            for (int i = 0; i < level_count; ++i) levels[i].k += levels[i].step * skipped;
+            y += skipped - 1;
+            continue;
+        }
         std::int64_t left = clip_.x, right = clip_.x + clip_.w;
         for (int i = 0; i < left_count; ++i) left = std::max(left, -lefts[i].quotient);
         for (int i = 0; i < right_count; ++i) right = std::min(right, rights[i].quotient + 1);

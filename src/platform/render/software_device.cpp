@@ -1,7 +1,11 @@
 #include "platform/render/software_device.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <thread>
 
 namespace td {
 namespace {
@@ -30,9 +34,81 @@ bool drawable(const SDL_Surface& surface) {
            surface.pitch % 4 == 0;
 }
 
+/// A batch that covers fewer pixels than this is painted by one thread: waking the others would cost more than it
+/// saves.
+constexpr double pixels_worth_sharing = 16384;
+
+/// How many threads share the rows of a large batch: a few, as the processor has cores, since the game's thread
+/// does the rest of the frame.
+int shares_of_rows() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 4U)); }
+
+/// The area of the batch's triangles, in pixels, or more where they overlap.
+double area_of(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    double area = 0;
+    const auto at = [&](int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < vertices.size() ? vertices[index].position
+                                                                               : SDL_FPoint{};
+    };
+    for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        const SDL_FPoint a = at(indices[i]), b = at(indices[i + 1]), c = at(indices[i + 2]);
+        area += std::abs(double{b.x - a.x} * (c.y - a.y) - double{c.x - a.x} * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
 }  // namespace
 
-SoftwareDevice::SoftwareDevice(SDL_Window* window) : window_(window) {
+/// Threads that paint their shares of the rows of a large batch beside the game's thread, which paints the first
+/// share. Each keeps to rows of its own, and all are done before the batch is, so the frame is the same as one thread
+/// would paint it. They sleep between batches.
+class SoftwareDevice::Crew {
+public:
+    explicit Crew(int shares) {
+        for (int share = 1; share < shares; ++share) helpers_.emplace_back([this, share] { help(share); });
+    }
+    ~Crew() {
+        stopping_ = true;
+        round_.fetch_add(1, std::memory_order_release);
+        round_.notify_all();
+    }
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+
+    /// Runs `job` for every share, and returns once all are done.
+    void run(const std::function<void(int share)>& job) {
+        job_ = &job;
+        busy_.store(static_cast<int>(helpers_.size()), std::memory_order_relaxed);
+        round_.fetch_add(1, std::memory_order_release);
+        round_.notify_all();
+        job(0);
+        for (int busy = busy_.load(std::memory_order_acquire); busy != 0;
+             busy = busy_.load(std::memory_order_acquire)) {
+            busy_.wait(busy, std::memory_order_acquire);
+        }
+    }
+
+private:
+    void help(int share) {
+        for (std::uint32_t seen = 0;;) {
+            round_.wait(seen, std::memory_order_acquire);
+            seen = round_.load(std::memory_order_acquire);
+            if (stopping_) return;
+            (*job_)(share);
+            if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) busy_.notify_one();
+        }
+    }
+
+    const std::function<void(int)>* job_ = nullptr;
+    std::atomic<std::uint32_t> round_{0};  ///< Counts the batches, and wakes the helpers for each.
+    std::atomic<int> busy_{0};             ///< Helpers still at work on this one.
+    std::atomic<bool> stopping_{false};
+    std::vector<std::jthread> helpers_;  ///< Last, so that they are joined before the rest goes.
+};
+
+SoftwareDevice::SoftwareDevice(SDL_Window* window)
+    : window_(window),
+      crew_(shares_of_rows() > 1 ? std::make_unique<Crew>(shares_of_rows()) : nullptr),
+      rasterisers_(shares_of_rows()) {
     // Without this, SDL would put the surface on the screen through OpenGL, which is what the device avoids.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     find_surface();
@@ -48,7 +124,11 @@ SoftwareDevice::SoftwareDevice(SDL_Window* window) : window_(window) {
 SoftwareDevice::SoftwareDevice(SDL_Point size)
     : own_pixels_(static_cast<std::size_t>(size.x) * size.y),
       output_{own_pixels_.data(), size.x, size.y, size.x},
-      canvas_(output_) {}
+      canvas_(output_),
+      crew_(shares_of_rows() > 1 ? std::make_unique<Crew>(shares_of_rows()) : nullptr),
+      rasterisers_(shares_of_rows()) {}
+
+SoftwareDevice::~SoftwareDevice() = default;
 
 void SoftwareDevice::find_surface() {
     surface_ = SDL_GetWindowSurface(window_);
@@ -119,10 +199,17 @@ void SoftwareDevice::draw_triangles(const Texture* texture, Blend blend, std::sp
     const SDL_Rect within = clip();
     if (within.w <= 0 || within.h <= 0) return;
     if (texture != nullptr && (texture->size().x <= 0 || texture->size().y <= 0)) return;
-    rasteriser_.aim(canvas_, within);
-    if (texture == nullptr) return rasteriser_.draw(nullptr, blend, vertices, indices);
-    const raster::Texels texels = ours(*texture).texels();
-    rasteriser_.draw(&texels, blend, vertices, indices);
+    const raster::Texels texels = texture != nullptr ? ours(*texture).texels() : raster::Texels{};
+    const raster::Texels* const from = texture != nullptr ? &texels : nullptr;
+    if (crew_ == nullptr || area_of(vertices, indices) < pixels_worth_sharing) {
+        rasterisers_[0].aim(canvas_, within);
+        return rasterisers_[0].draw(from, blend, vertices, indices);
+    }
+    const int shares = static_cast<int>(rasterisers_.size());
+    crew_->run([&](int share) {
+        rasterisers_[share].aim(canvas_, within, {share, shares});
+        rasterisers_[share].draw(from, blend, vertices, indices);
+    });
 }
 
 void SoftwareDevice::show(const Texture& target, bool upside_down) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     explicit SoftwareDevice(SDL_Window* window);
     /// Draws into a picture of its own, for tests, benchmarks and screenshots.
     explicit SoftwareDevice(SDL_Point size);
+    ~SoftwareDevice() override;
+    SoftwareDevice(const SoftwareDevice&) = delete;
+    SoftwareDevice& operator=(const SoftwareDevice&) = delete;
 
     SDL_Point output_size() override;
     std::unique_ptr<Texture> make_texture(SDL_Point size, Filter filter) override;
@@ -39,6 +43,8 @@ public:
     void read_pixels(const SDL_Rect& area, void* pixels, int pitch) override;
 
 private:
+    class Crew;
+
     /// Where the frame goes: straight into the window's surface when its pixels are laid out as ours, or else into a
     /// picture of our own that is converted as it is presented.
     void find_surface();
@@ -51,7 +57,8 @@ private:
     bool on_output_ = true;
     raster::Image canvas_;  ///< The output, or the target drawn on.
     std::optional<SDL_Rect> clip_;
-    raster::Rasteriser rasteriser_;
+    std::unique_ptr<Crew> crew_;                   ///< None on a machine of one core.
+    std::vector<raster::Rasteriser> rasterisers_;  ///< One for each share of the rows.
 };
 
 }  // namespace td
