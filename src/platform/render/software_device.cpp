@@ -37,21 +37,32 @@ bool drawable(const SDL_Surface& surface) {
 /// A batch that covers fewer pixels than this is painted by one thread: waking the others would cost more than it
 /// saves.
 constexpr double pixels_worth_sharing = 16384;
+/// Only in a frame after one that painted more than this many times the output's pixels: helpers paint more slowly
+/// side by side than one thread alone, and a frame as light as the title's or a fight's is on time without them.
+constexpr double heavy_frame = 3;
 
 /// How many threads share the rows of a large batch: a few, as the processor has cores, since the game's thread
 /// does the rest of the frame.
 int shares_of_rows() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 4U)); }
 
-/// The area of the batch's triangles, in pixels, or more where they overlap.
-double area_of(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+/// About how many pixels the batch's triangles cover within `clip`: each its area, or that of the part of the clip
+/// that its bounds hold, whichever is less.
+double area_of(std::span<const SDL_Vertex> vertices, std::span<const int> indices, const SDL_Rect& clip) {
     double area = 0;
     const auto at = [&](int index) {
         return index >= 0 && static_cast<std::size_t>(index) < vertices.size() ? vertices[index].position
                                                                                : SDL_FPoint{};
     };
+    const double left = clip.x, top = clip.y, right = clip.x + clip.w, bottom = clip.y + clip.h;
     for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
         const SDL_FPoint a = at(indices[i]), b = at(indices[i + 1]), c = at(indices[i + 2]);
-        area += std::abs(double{b.x - a.x} * (c.y - a.y) - double{c.x - a.x} * (b.y - a.y)) / 2;
+        const double width =
+            std::min<double>(right, std::max({a.x, b.x, c.x})) - std::max<double>(left, std::min({a.x, b.x, c.x}));
+        const double height =
+            std::min<double>(bottom, std::max({a.y, b.y, c.y})) - std::max<double>(top, std::min({a.y, b.y, c.y}));
+        if (!(width > 0 && height > 0)) continue;
+        const double own = std::abs(double{b.x - a.x} * (c.y - a.y) - double{c.x - a.x} * (b.y - a.y)) / 2;
+        area += std::min(own, width * height);
     }
     return area;
 }
@@ -185,7 +196,13 @@ SDL_Rect SoftwareDevice::clip() const {
     return clip_ ? within : whole;
 }
 
+void SoftwareDevice::begin_frame() {
+    sharing_ = crew_ != nullptr && painted_ > heavy_frame * output_.width * output_.height;
+    painted_ = 0;
+}
+
 void SoftwareDevice::clear(Colour colour) {
+    if (on_output_) begin_frame();
     const SDL_Rect whole{0, 0, canvas_.width, canvas_.height};
     raster::fill(canvas_, whole, whole, raster::opaque(colour));
 }
@@ -201,7 +218,9 @@ void SoftwareDevice::draw_triangles(const Texture* texture, Blend blend, std::sp
     if (texture != nullptr && (texture->size().x <= 0 || texture->size().y <= 0)) return;
     const raster::Texels texels = texture != nullptr ? ours(*texture).texels() : raster::Texels{};
     const raster::Texels* const from = texture != nullptr ? &texels : nullptr;
-    if (crew_ == nullptr || area_of(vertices, indices) < pixels_worth_sharing) {
+    const double area = area_of(vertices, indices, within);
+    painted_ += area;
+    if (!sharing_ || area < pixels_worth_sharing) {
         rasterisers_[0].aim(canvas_, within);
         return rasterisers_[0].draw(from, blend, vertices, indices);
     }
@@ -213,6 +232,7 @@ void SoftwareDevice::draw_triangles(const Texture* texture, Blend blend, std::sp
 }
 
 void SoftwareDevice::show(const Texture& target, bool upside_down) {
+    if (on_output_) begin_frame();
     const raster::Image& to = canvas_;
     const raster::Texels from = ours(target).texels();
     const int width = std::min(to.width, from.width), height = std::min(to.height, from.height);

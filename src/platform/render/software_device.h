@@ -49,6 +49,9 @@ private:
     /// picture of our own that is converted as it is presented.
     void find_surface();
     SDL_Rect clip() const;
+    /// A frame begins by painting the whole output, cleared or shown from a target. Decides from the frame before
+    /// whether this one shares its large batches between threads.
+    void begin_frame();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -57,7 +60,9 @@ private:
     bool on_output_ = true;
     raster::Image canvas_;  ///< The output, or the target drawn on.
     std::optional<SDL_Rect> clip_;
-    std::unique_ptr<Crew> crew_;                   ///< None on a machine of one core.
+    std::unique_ptr<Crew> crew_;  ///< None on a machine of one core.
+    double painted_ = 0;          ///< About how many pixels this frame's batches have covered.
+    bool sharing_ = false;
     std::vector<raster::Rasteriser> rasterisers_;  ///< One for each share of the rows.
 };
 
