@@ -36,14 +36,14 @@ bool drawable(const SDL_Surface& surface) {
 
 /// A batch that covers fewer pixels than this is painted by one thread: waking the others would cost more than it
 /// saves.
-constexpr double pixels_worth_sharing = 16384;
+constexpr double pixels_worth_sharing = 4096;
 /// Only in a frame after one that painted more than this many times the output's pixels: helpers paint more slowly
 /// side by side than one thread alone, and a frame as light as the title's or a fight's is on time without them.
 constexpr double heavy_frame = 3;
 
 /// How many threads share the rows of a large batch: a few, as the processor has cores, since the game's thread
 /// does the rest of the frame.
-int shares_of_rows() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 4U)); }
+int shares_of_rows() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 6U)); }
 
 /// About how many pixels the batch's triangles cover within `clip`: each its area, or that of the part of the clip
 /// that its bounds hold, whichever is less.
