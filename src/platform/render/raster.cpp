@@ -501,7 +501,12 @@ std::int64_t fixed(double value) {
 std::int64_t floor_div(std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 std::int64_t ceil_div(std::int64_t n, std::int64_t d) { return -floor_div(-n, d); }
 
-std::int64_t snap(float at) { return std::llround(std::clamp(static_cast<double>(at), -1e6, 1e6) * 256); }
+/// Rounded half away from zero, as `llround` would, without calling it: a float times 256 is exact in a double, and
+/// so is half more.
+std::int64_t snap(float at) {
+    const double scaled = std::clamp(static_cast<double>(at), -1e6, 1e6) * 256;
+    return static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+}
 
 /// The columns whose centres lie at or after a snapped edge `from` and before `to`.
 std::pair<int, int> centres_within(std::int64_t from, std::int64_t to) {
