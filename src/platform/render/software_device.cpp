@@ -37,6 +37,8 @@ bool drawable(const SDL_Surface& surface) {
 /// A batch that covers fewer pixels than this is painted by one thread: waking the others would cost more than it
 /// saves.
 constexpr double pixels_worth_sharing = 4096;
+/// Nor one whose triangles cover fewer than this many pixels each, on average.
+constexpr double pixels_a_triangle_worth_sharing = 256;
 /// Only in a frame after one that painted more than this many times the output's pixels: helpers paint more slowly
 /// side by side than one thread alone, and a frame as light as the title's or a fight's is on time without them.
 constexpr double heavy_frame = 3;
@@ -220,7 +222,9 @@ void SoftwareDevice::draw_triangles(const Texture* texture, Blend blend, std::sp
     const raster::Texels* const from = texture != nullptr ? &texels : nullptr;
     const double area = area_of(vertices, indices, within);
     painted_ += area;
-    if (!sharing_ || area < pixels_worth_sharing) {
+    // Each thread looks at every triangle, so a batch of many small ones, as a smoothed shape is, stays on one.
+    const double triangles = static_cast<double>(indices.size() / 3);
+    if (!sharing_ || area < pixels_worth_sharing || area < triangles * pixels_a_triangle_worth_sharing) {
         rasterisers_[0].aim(canvas_, within);
         return rasterisers_[0].draw(from, blend, vertices, indices);
     }
