@@ -51,22 +51,38 @@ TEST_F(Programs, WithoutADisplayTheGameEndsWithOneLine) {
 }
 
 // A virtual display offers OpenGL no graphics card, and an emulated one would cost more than the game's own rasteriser.
-TEST_F(Programs, OnAVirtualDisplayTheGameShowsItsFirstPictureWithoutOpenGL) {
+// One of 30 bits a pixel has a window surface that SDL can't lay out, and there SDL's renderer draws instead.
+TEST_F(Programs, OnAVirtualDisplayTheGameShowsItsFirstPictureAndSaysWhatDrawsIt) {
     // The server picks a free display itself and names it once it takes connections.
     std::ofstream(scratch.path / "first_picture") << R"(
-        Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>display 2>/dev/null & server=$!
+        Xvfb -displayfd 3 -screen 0 720x1280x$2 -nolisten tcp 3>display 2>/dev/null & server=$!
         for try in $(seq 400); do test -s display && break; sleep 0.05; done
         export DISPLAY=:$(cat display)
-        HOME=$PWD env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER "$1" & game=$!
+        HOME=$PWD env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER "$1" 2>said & game=$!
         for try in $(seq 400); do
             xwininfo -name 高塔对决 2>/dev/null | grep -q IsViewable && break
             sleep 0.05
         done
         xwininfo -name 高塔对决 | grep -q IsViewable && cat /proc/$game/maps >maps
         kill $game $server
-        test -s maps && ! grep _dri maps >&2
+        rm display
+        test -s maps && grep drawing said >&2 && { test "$3" = opengl || ! grep _dri maps >&2; }
     )";
-    EXPECT_TRUE(run("sh first_picture '" GAME_PROGRAM "'")) << complaints;
+    struct Case {
+        int depth;
+        const char* drawing;
+        const char* said;
+    };
+    const Case cases[] = {
+        {24, "own", "towerduel: drawing with the game's own rasteriser\n"},
+        {30, "opengl",
+         "towerduel: drawing with SDL's renderer \\(opengl\\), since the game's own rasteriser can't "
+         "draw in the window: Unknown window pixel format\n"},
+    };
+    for (const auto& [depth, drawing, said] : cases) {
+        EXPECT_TRUE(run(fmt::format("sh first_picture '" GAME_PROGRAM "' {} {}", depth, drawing))) << complaints;
+        EXPECT_THAT(complaints, MatchesRegex(said)) << depth;
+    }
 }
 
 TEST_F(Programs, WithoutAnAssetTheGameEndsWithOneLineThatNamesIt) {

@@ -323,13 +323,10 @@ std::vector<DrawList> frames_of_the_game(Typefaces& typefaces) {
     return frames;
 }
 
-// The rasteriser keeps its textures premultiplied and weighs texels in 256ths, so edges and filtered texels may round
-// apart by a few levels: nothing more.
-TEST(Devices, TheTitleAndABossFightLookTheSameWhicheverDeviceDrawsThem) {
-    Typefaces typefaces(asset_folder());
-    const std::vector<DrawList> frames = frames_of_the_game(typefaces);
+/// Draws the frames with each device on an output of `size`: they must differ in few bytes and by little.
+void compare_devices(const std::vector<DrawList>& frames, SDL_Point size, int worst = 32) {
     const auto captures = [&](Drawing drawing) {
-        OffscreenDisplay display(720, 1280, asset_folder(), drawing);
+        OffscreenDisplay display(size.x, size.y, asset_folder(), drawing);
         std::vector<Owned<SDL_Surface>> shown;
         for (const DrawList& frame : frames) {
             display.renderer().draw(frame);
@@ -346,9 +343,50 @@ TEST(Devices, TheTitleAndABossFightLookTheSameWhicheverDeviceDrawsThem) {
         const auto a = bytes(*ours[f]), b = bytes(*sdls[f]);
         std::size_t apart = 0;
         for (std::size_t i = 0; i < a.size(); ++i) apart += std::abs(a[i] - b[i]) > 1;
-        EXPECT_LT(static_cast<double>(apart) / a.size(), 0.01) << f;
-        EXPECT_LE(worst_difference(*ours[f], *sdls[f]), 32) << f;
+        EXPECT_LT(static_cast<double>(apart) / a.size(), 0.01) << f << " at " << size.x;
+        EXPECT_LE(worst_difference(*ours[f], *sdls[f]), worst) << f << " at " << size.x;
     }
+}
+
+// The rasteriser keeps its textures premultiplied and weighs texels in 256ths, so edges and filtered texels may round
+// apart by a few levels: nothing more. At the size the window first opens at, a design unit is three quarters of a
+// pixel, and every edge at 4k + 2 lies on the centres of a row of pixels.
+TEST(Devices, TheTitleAndABossFightLookTheSameWhicheverDeviceDrawsThem) {
+    Typefaces typefaces(asset_folder());
+    const std::vector<DrawList> frames = frames_of_the_game(typefaces);
+    for (const SDL_Point size : {SDL_Point{540, 960}, SDL_Point{720, 1280}}) {
+        compare_devices(frames, size);
+    }
+}
+
+// Flat colours, so that only the choice of pixels on an edge can tell the devices apart.
+TEST(Devices, EdgesOnPixelCentresFallOnTheSameRowsWhicheverDeviceDrawsThem) {
+    DrawList list;
+    Canvas canvas(list, {});
+    const auto square = [&](Vec2 from, double side, Colour colour) {
+        const std::array<Corner, 4> corners{{{from, colour},
+                                             {from + Vec2{side, 0}, colour},
+                                             {from + Vec2{side, side}, colour},
+                                             {from + Vec2{0, side}, colour}}};
+        canvas.fan(corners);
+    };
+    // From 4k + 2 to 4k + 2 of the design screen: on centres of pixels at 540 wide.
+    square({14, 14}, 12, colours::red);
+    square({102, 30}, 40, colours::lime);
+    // A diamond and a fan about a centre, whose slanting edges cross centres too.
+    const std::array<Corner, 4> diamond{{{{202, 30}, colours::blue},
+                                         {{242, 70}, colours::blue},
+                                         {{202, 110}, colours::blue},
+                                         {{162, 70}, colours::blue}}};
+    canvas.fan(diamond);
+    const std::array<Corner, 6> fan{{{{302, 302}, colours::orange},
+                                     {{342, 302}, colours::orange},
+                                     {{342, 342}, colours::orange},
+                                     {{302, 342}, colours::orange},
+                                     {{262, 342}, colours::orange},
+                                     {{262, 262}, colours::orange}}};
+    canvas.fan(fan);
+    compare_devices({list}, {540, 960}, 0);
 }
 
 TEST(Scenery, ChangesJoinWhereTheyOverlap) {

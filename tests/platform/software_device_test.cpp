@@ -61,12 +61,13 @@ void expect_near(Rgba found, Rgba expected, const std::string& where) {
     EXPECT_NEAR(found.b, expected.b, 1) << where;
 }
 
-TEST_F(SoftwareDrawing, AQuadCoversThePixelsWhoseCentresItHoldsOnItsTopAndLeftEdges) {
-    // Centres at x = 1.5 and y = 0.5 lie on the left and top edges, those at 4.5 and 3.5 on the right and bottom.
+// As OpenGL decides it in a window, whose rows it counts from the bottom up.
+TEST_F(SoftwareDrawing, AQuadCoversThePixelsWhoseCentresItHoldsOnItsBottomAndLeftEdges) {
+    // Centres at x = 1.5 and y = 3.5 lie on the left and bottom edges, those at 4.5 and 0.5 on the right and top.
     const SDL_FRect area{1.5, 0.5, 3, 3};
     const SDL_Color red{40, 0, 0, 255};
     const SDL_FPoint corners[] = {{1.5, 0.5}, {4.5, 0.5}, {4.5, 3.5}, {1.5, 3.5}};
-    const auto in_quad = [](int x, int y) { return x >= 1 && x <= 3 && y >= 0 && y <= 2; };
+    const auto in_quad = [](int x, int y) { return x >= 1 && x <= 3 && y >= 1 && y <= 3; };
     struct Case {
         const char* how;
         std::function<void()> draw;
@@ -146,6 +147,12 @@ TEST_F(SoftwareDrawing, NothingOutsideThePicturesIsReadOrWritten) {
     quad(plain.get(), {0, 0, 8, 8}, white, Blend::normal, {nowhere, 0, 1, 1});
     const auto empty = device.make_texture({0, 0}, Filter::linear);
     quad(empty.get(), {0, 0, 8, 8});
+    // Indices that name no vertex.
+    const SDL_Vertex corners[] = {{{0, 0}, white, {}}, {{8, 0}, white, {}}, {{0, 8}, white, {}}};
+    for (const int stray : {-1, 3, 1 << 30}) {
+        const int indices[] = {0, 1, stray, stray, 1, 2};
+        device.draw_triangles(nullptr, Blend::normal, corners, indices);
+    }
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) EXPECT_EQ(at(x, y).r + at(x, y).g + at(x, y).b, 0) << x << ", " << y;
     }
@@ -161,6 +168,27 @@ TEST_F(SoftwareDrawing, NothingOutsideThePicturesIsReadOrWritten) {
     device.read_pixels({7, 7, 2, 2}, read, 2 * 4);
     EXPECT_EQ(read[1], 200);
     EXPECT_EQ(read[2 * 4 + 1], 0);  // Off the picture: left as it was.
+}
+
+// Far beyond the texture, texels are those of its edges, however far: a picture of one colour stays that colour.
+TEST_F(SoftwareDrawing, HugeButFiniteTextureCoordinatesSampleTheEdgesOfTheTexture) {
+    constexpr float huge = 1e38F, largest = std::numeric_limits<float>::max();
+    const std::vector<SDL_Color> green(100 * 100, {0, 200, 0, 255});
+    const std::pair<SDL_FPoint, SDL_FPoint> far_corners[] = {
+        {{0, huge}, {1, 0}}, {{0, 0}, {-huge, 1}}, {{largest, largest}, {1, -largest}}, {{huge, huge}, {huge, huge}}};
+    for (const Filter filter : {Filter::linear, Filter::nearest}) {
+        const auto picture = texture({100, 100}, filter, green);
+        for (const auto& [first, second] : far_corners) {
+            device.clear(colours::black);
+            const SDL_Vertex corners[] = {{{0, 0}, white, first}, {{8, 0}, white, second}, {{0, 8}, white, {0, 1}}};
+            const int indices[] = {0, 1, 2};
+            device.draw_triangles(picture.get(), Blend::normal, corners, indices);
+            for (int y = 0; y < 8; ++y) {
+                for (int x = 0; x + y < 7; ++x) expect_near(at(x, y), {0, 200, 0, 255}, std::to_string(first.y));
+            }
+            EXPECT_EQ(at(7, 7).g, 0);
+        }
+    }
 }
 
 TEST_F(SoftwareDrawing, BothBlendsFollowTheirFormulas) {
@@ -392,6 +420,46 @@ TEST_F(SoftwareDrawing, ATargetDrawnOnShowsEitherWayUpAndReadsBackInRows) {
     EXPECT_EQ(rows[1][0], 255);
     EXPECT_EQ(rows[1][4 + 2], 0);
     EXPECT_EQ(rows[1][8], 0);
+}
+
+// Rasterisers that share a batch's rows between them, each on a thread of its own, paint every row once: added
+// colours show a row painted twice, and a row left out shows black.
+TEST(SharedRows, RasterisersThatShareTheRowsPaintWhatOneWould) {
+    constexpr int side = 61;
+    std::vector<raster::Pixel> texels(16 * 16);
+    for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = raster::premultiplied(int(i % 16) * 16, 90, 40, 200);
+    const raster::Texels picture{texels.data(), 16, 16, 16, true};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const auto corner = [&](float x, float y, float u, float v) {
+        vertices.push_back({{x, y}, {200, 180, 255, 160}, {u, v}});
+    };
+    // A turned picture, an upright one, and a fan, over one another.
+    corner(30, 2, 0, 0), corner(58, 30, 1, 0), corner(30, 58, 1, 1), corner(2, 30, 0, 1);
+    corner(5.5F, 9.5F, 0, 0), corner(41.5F, 9.5F, 1, 0), corner(41.5F, 44.5F, 1, 1), corner(5.5F, 44.5F, 0, 1);
+    for (const int first : {0, 4}) {
+        for (const int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+    }
+    corner(30, 30, 0.5F, 0.5F);
+    for (int i = 0; i < 12; ++i) {
+        const double angle = i * std::numbers::pi / 6;
+        corner(static_cast<float>(30 + 25 * std::cos(angle)), static_cast<float>(30 + 25 * std::sin(angle)), 0, 0);
+    }
+    for (int i = 0; i < 12; ++i) indices.insert(indices.end(), {8, 9 + i, 9 + (i + 1) % 12});
+
+    const auto paint = [&](int shares) {
+        std::vector<raster::Pixel> pixels(side * side, raster::opaque(colours::ink));
+        const raster::Image image{pixels.data(), side, side, side};
+        for (int share = 0; share < shares; ++share) {
+            raster::Rasteriser rasteriser;
+            rasteriser.aim(image, {0, 3, side, side - 5}, {share, shares});
+            rasteriser.draw(&picture, Blend::additive, vertices, indices);
+            rasteriser.draw(nullptr, Blend::normal, vertices, indices);
+        }
+        return pixels;
+    };
+    const auto alone = paint(1);
+    for (const int shares : {2, 3, 4}) EXPECT_EQ(paint(shares), alone) << shares;
 }
 
 }  // namespace

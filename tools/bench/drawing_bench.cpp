@@ -9,6 +9,7 @@
 
 #include "bench/target.h"
 #include "harness/duel.h"
+#include "hub/screens/bag.h"
 #include "platform/disk_files.h"
 #include "platform/render/offscreen_display.h"
 
@@ -63,12 +64,36 @@ void boss_frames(benchmark::State& state) {
 }
 BENCHMARK(boss_frames)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);
 
+/// The bag (装备详情) of a hero who carries a treasure of nearly every kind, its bubbles drifting, one of them opened:
+/// the heaviest screen to draw, with pictures drawn smaller than their copies over most of the window.
+void bag_frames(benchmark::State& state) {
+    Duel duel;
+    duel.start_run();
+    duel.give_gun(gun::future_eye);
+    duel.wear(outfit::giant, outfit::butler);
+    for (int item = 1; item < 48; item += 3) duel.give_item(item);
+    for (int copy = 0; copy < 3; ++copy) duel.give_item(item::deep_sea_heart);
+    duel.tick(5);
+    duel.press_back();
+    const ui_bag& opened = create<ui_bag>();
+    duel.tick(60);
+    for (const ui_item& bubble : opened.bubbles().all()) {
+        if (bubble.type == item::deep_sea_heart) duel.tap(bubble.at);
+    }
+    duel.tick(30);
+    draw_frames(state, duel, [](Sitting&) {});
+}
+BENCHMARK(bag_frames)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);
+
 const Target title_time({.what = "Drawing a frame of the title with the software device, in microseconds",
                          .benchmark = "title_frames",
                          .at_most = 5000});
 const Target boss_time({.what = "Drawing a frame of a boss fight with the software device, in microseconds",
                         .benchmark = "boss_frames",
                         .at_most = 5000});
+const Target bag_time({.what = "Drawing a frame of the bag, the heaviest screen, in microseconds",
+                       .benchmark = "bag_frames",
+                       .at_most = 8000});
 const Target title_area({.what = "What a frame of the title paints, in screens",
                          .benchmark = "title_frames",
                          .counter = "screens",

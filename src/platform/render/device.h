@@ -33,8 +33,9 @@ private:
 /// rasteriser, for machines whose OpenGL is an emulation of one in software.
 ///
 /// Positions are in pixels of the target, with (0, 0) at the top left corner of its top left pixel. A triangle covers
-/// the pixels whose centres lie inside it, and of those on its edges only the ones on a top or left edge, so that
-/// triangles that share an edge never paint a pixel twice.
+/// the pixels whose centres lie inside it, and of those on its edges only the ones on a bottom or left edge, so that
+/// triangles that share an edge never paint a pixel twice. That is how OpenGL chooses in a window, whose rows it
+/// counts from the bottom up.
 class Device {
 public:
     virtual ~Device() = default;
@@ -62,7 +63,8 @@ public:
     /// An `area` of the target, within the clip, opaque.
     virtual void fill(const SDL_Rect& area, Colour colour) = 0;
     /// Triangles of `vertices` by threes of `indices`. Texture coordinates are shares of the texture's size, and with
-    /// no texture every texel is white. A triangle with a corner or texture coordinate that is not finite is left out.
+    /// no texture every texel is white. A triangle with a corner or texture coordinate that is not finite, or with an
+    /// index that names no vertex, is left out; beyond the texture's edges, its edge texels repeat however far.
     /// A pixel takes the texel's colour and alpha times the vertex colour and alpha, all interpolated across the
     /// triangle, and then blends it over the target: `normal` as alpha (rgb = src.rgb * src.a + dst.rgb * (1 - src.a),
     /// a = src.a + dst.a * (1 - src.a)), `additive` adding (rgb = src.rgb * src.a + dst.rgb, a = dst.a).

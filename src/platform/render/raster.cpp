@@ -491,20 +491,31 @@ void sample_line(Pixel* out, const Pixel* line, std::int64_t length, std::int64_
     }
 }
 
-/// In 1/65536, rounded half away from zero.
+/// In 1/65536, rounded half away from zero. Kept within ten million, further than any texture reaches, so that a
+/// position plus a step for every pixel of a row stays well within 64 bits.
 std::int64_t fixed(double value) {
-    const double scaled = std::clamp(value, -1e9, 1e9) * 65536;
+    const double scaled = std::clamp(value, -1e7, 1e7) * 65536;
     return static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
 }
 
 std::int64_t floor_div(std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 std::int64_t ceil_div(std::int64_t n, std::int64_t d) { return -floor_div(-n, d); }
 
-std::int64_t snap(float at) { return std::llround(std::clamp(static_cast<double>(at), -1e6, 1e6) * 256); }
+/// Rounded half away from zero, as `llround` would, without calling it: a float times 256 is exact in a double, and
+/// so is half more.
+std::int64_t snap(float at) {
+    const double scaled = std::clamp(static_cast<double>(at), -1e6, 1e6) * 256;
+    return static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+}
 
-/// The pixels whose centres lie at or after a snapped edge `from` and before `to`.
+/// The columns whose centres lie at or after a snapped edge `from` and before `to`.
 std::pair<int, int> centres_within(std::int64_t from, std::int64_t to) {
     return {static_cast<int>(ceil_div(from - 128, 256)), static_cast<int>(ceil_div(to - 128, 256))};
+}
+/// The rows whose centres lie after a snapped edge `from` and at or before `to`: a centre on the bottom edge is in, one
+/// on the top edge out.
+std::pair<int, int> rows_within(std::int64_t from, std::int64_t to) {
+    return {static_cast<int>(floor_div(from - 128, 256) + 1), static_cast<int>(floor_div(to - 128, 256) + 1)};
 }
 
 bool same_colour(const SDL_Color& a, const SDL_Color& b) {
@@ -523,9 +534,11 @@ void Rasteriser::draw(const Texels* texels, Blend blend, std::span<const SDL_Ver
                       std::span<const int> indices) {
     texels_ = texels;
     blend_ = blend;
-    // A corner that is nowhere, or a texel that is nowhere, leaves its triangle out, as a graphics card does.
+    // A corner that is nowhere, or a texel that is nowhere, leaves its triangle out, as a graphics card does; so does
+    // an index that names no vertex.
     const auto usable = [&](std::size_t first, std::size_t count) {
         return std::all_of(&indices[first], &indices[first] + count, [&](int k) {
+            if (k < 0 || static_cast<std::size_t>(k) >= vertices.size()) return false;
             const SDL_Vertex& v = vertices[k];
             return std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.tex_coord.x) &&
                    std::isfinite(v.tex_coord.y);
@@ -571,13 +584,12 @@ bool Rasteriser::rectangle(const SDL_Vertex& p, const SDL_Vertex& q, const SDL_V
                                 {snap(r.position.x), snap(r.position.y)}};
     const auto [left, right] =
         centres_within(std::min(corners[0].x, corners[1].x), std::max(corners[0].x, corners[1].x));
-    const auto [top, bottom] =
-        centres_within(std::min(corners[0].y, corners[1].y), std::max(corners[0].y, corners[1].y));
+    const auto [top, bottom] = rows_within(std::min(corners[0].y, corners[1].y), std::max(corners[0].y, corners[1].y));
     const int from_x = std::max(left, clip_.x), to_x = std::min(right, clip_.x + clip_.w);
     const int from_y = std::max(top, clip_.y), to_y = std::min(bottom, clip_.y + clip_.h);
-    if (from_x >= to_x || from_y >= to_y) return true;
+    if (from_x >= to_x || from_y >= to_y || !rows_.meet(from_y, to_y)) return true;
     set_up({p, q, r}, corners);
-    for (int y = from_y; y < to_y; ++y) span(y, from_x, to_x);
+    for (int y = rows_.next(from_y); y < to_y; y = rows_.next(y + 1)) span(y, from_x, to_x);
     return true;
 }
 
@@ -596,9 +608,9 @@ void Rasteriser::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
     const auto [low_y, high_y] = std::minmax({at[0].y, at[1].y, at[2].y});
     const auto [top, bottom] = centres_within(low_y, high_y + 1);
     const int from_y = std::max(top, clip_.y), to_y = std::min(bottom, clip_.y + clip_.h);
-    if (from_y >= to_y) return;
+    if (from_y >= to_y || !rows_.meet(from_y, to_y)) return;
 
-    // A pixel is in where, for every edge, its centre lies on the inner side, or on the edge when that is a top or
+    // A pixel is in where, for every edge, its centre lies on the inner side, or on the edge when that is a bottom or
     // left one. At the centre of pixel x the side is k - 256 dy x, with k growing by 256 dx from row to row: a sloping
     // edge bounds the run at floor((k - least) / 256 |dy|), which steps from row to row without dividing.
     struct Bound {
@@ -611,6 +623,12 @@ void Rasteriser::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
                 remainder -= divisor;
             }
         }
+        void skip(int rows) {
+            quotient += step * rows;
+            remainder += step_remainder * rows;
+            quotient += remainder / divisor;
+            remainder %= divisor;
+        }
     };
     Bound lefts[3], rights[3];
     int left_count = 0, right_count = 0;
@@ -622,7 +640,7 @@ void Rasteriser::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
     for (int i = 0; i < 3; ++i) {
         const Snapped from = at[i], to = at[(i + 1) % 3];
         const std::int64_t dx = to.x - from.x, dy = to.y - from.y;
-        const std::int64_t least = dy < 0 || (dy == 0 && dx > 0) ? 0 : 1;
+        const std::int64_t least = dy < 0 || (dy == 0 && dx < 0) ? 0 : 1;
         const std::int64_t k = dx * (first_centre_y - from.y) - dy * (128 - from.x);
         if (dy == 0) {
             levels[level_count++] = {k, 256 * dx, least};
@@ -636,6 +654,14 @@ void Rasteriser::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
 
     set_up(corners, at);
     for (int y = from_y; y < to_y; ++y) {
+        if (!rows_.has(y)) {  // Straight on to the next of this rasteriser's rows.
+            const int skipped = std::min(rows_.next(y), to_y) - y;
+            for (int i = 0; i < left_count; ++i) lefts[i].skip(skipped);
+            for (int i = 0; i < right_count; ++i) rights[i].skip(skipped);
+            for (int i = 0; i < level_count; ++i) levels[i].k += levels[i].step * skipped;
+            y += skipped - 1;
+            continue;
+        }
         std::int64_t left = clip_.x, right = clip_.x + clip_.w;
         for (int i = 0; i < left_count; ++i) left = std::max(left, -lefts[i].quotient);
         for (int i = 0; i < right_count; ++i) right = std::min(right, rights[i].quotient + 1);
@@ -665,8 +691,9 @@ void Rasteriser::set_up(const SDL_Vertex (&corners)[3], const Snapped (&at)[3]) 
 
     if (texels_ != nullptr) {
         const double half = texels_->linear ? 0.5 : 0;
-        u_ = each([&](const SDL_Vertex& v) { return v.tex_coord.x * texels_->width - half; });
-        v_ = each([&](const SDL_Vertex& v) { return v.tex_coord.y * texels_->height - half; });
+        // In double, where even the largest float times a texture's size stays finite.
+        u_ = each([&](const SDL_Vertex& v) { return double{v.tex_coord.x} * texels_->width - half; });
+        v_ = each([&](const SDL_Vertex& v) { return double{v.tex_coord.y} * texels_->height - half; });
         // A texture one texel across is the same everywhere across it.
         if (texels_->width == 1) u_ = {};
         if (texels_->height == 1) v_ = {};

@@ -59,13 +59,39 @@ struct Texels {
 /// An opaque `colour` over the part of `area` that lies within `clip`.
 void fill(const Image& image, const SDL_Rect& clip, const SDL_Rect& area, Pixel colour);
 
+/// Which rows of the target one of several rasterisers paints, so that they can share the work of a batch without
+/// ever painting the same pixel: stripes of rows taken in turn, so that each gets a like share of any picture.
+struct Rows {
+    static constexpr int stripe = 8;
+
+    int share = 0;
+    int shares = 1;
+
+    bool has(int y) const { return shares == 1 || y / stripe % shares == share; }
+    /// The first of these rows at or after `y`, which is not negative.
+    int next(int y) const {
+        if (has(y)) return y;
+        const int after = (share - y / stripe % shares + shares) % shares;
+        return (y / stripe + after) * stripe;
+    }
+    /// Whether any row from `from` up to `to`, none of them negative, is this share's.
+    bool meet(int from, int to) const {
+        if (shares == 1 || to - from >= stripe * shares) return true;
+        for (int stripe_of = from / stripe; stripe_of * stripe < to; ++stripe_of) {
+            if (stripe_of % shares == share) return true;
+        }
+        return false;
+    }
+};
+
 /// Paints triangles a row of pixels at a time. It keeps the rows it samples into from call to call.
 class Rasteriser {
 public:
-    /// `clip` lies within `target`.
-    void aim(const Image& target, const SDL_Rect& clip) {
+    /// `clip` lies within `target`. Only the `rows` given are painted.
+    void aim(const Image& target, const SDL_Rect& clip, Rows rows = {}) {
         target_ = target;
         clip_ = clip;
+        rows_ = rows;
     }
     /// Triangles by threes of `indices`, with `texels` or with white.
     void draw(const Texels* texels, Blend blend, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
@@ -94,6 +120,7 @@ private:
 
     Image target_;
     SDL_Rect clip_{};
+    Rows rows_;
     const Texels* texels_ = nullptr;
     Blend blend_ = Blend::normal;
 

@@ -1,7 +1,11 @@
 #include "platform/render/software_device.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <thread>
 
 namespace td {
 namespace {
@@ -30,18 +34,114 @@ bool drawable(const SDL_Surface& surface) {
            surface.pitch % 4 == 0;
 }
 
+/// A batch that covers fewer pixels than this is painted by one thread: waking the others would cost more than it
+/// saves.
+constexpr double pixels_worth_sharing = 4096;
+/// Nor one whose triangles cover fewer than this many pixels each, on average.
+constexpr double pixels_a_triangle_worth_sharing = 256;
+/// Only in a frame after one that painted more than this many times the output's pixels: helpers paint more slowly
+/// side by side than one thread alone, and a frame as light as the title's or a fight's is on time without them.
+constexpr double heavy_frame = 3;
+
+/// How many threads share the rows of a large batch: a few, as the processor has cores, since the game's thread
+/// does the rest of the frame.
+int shares_of_rows() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 6U)); }
+
+/// About how many pixels the batch's triangles cover within `clip`: each its area, or that of the part of the clip
+/// that its bounds hold, whichever is less.
+double area_of(std::span<const SDL_Vertex> vertices, std::span<const int> indices, const SDL_Rect& clip) {
+    double area = 0;
+    const auto at = [&](int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < vertices.size() ? vertices[index].position
+                                                                               : SDL_FPoint{};
+    };
+    const double left = clip.x, top = clip.y, right = clip.x + clip.w, bottom = clip.y + clip.h;
+    for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        const SDL_FPoint a = at(indices[i]), b = at(indices[i + 1]), c = at(indices[i + 2]);
+        const double width =
+            std::min<double>(right, std::max({a.x, b.x, c.x})) - std::max<double>(left, std::min({a.x, b.x, c.x}));
+        const double height =
+            std::min<double>(bottom, std::max({a.y, b.y, c.y})) - std::max<double>(top, std::min({a.y, b.y, c.y}));
+        if (!(width > 0 && height > 0)) continue;
+        const double own = std::abs(double{b.x - a.x} * (c.y - a.y) - double{c.x - a.x} * (b.y - a.y)) / 2;
+        area += std::min(own, width * height);
+    }
+    return area;
+}
+
 }  // namespace
 
-SoftwareDevice::SoftwareDevice(SDL_Window* window) : window_(window) {
+/// Threads that paint their shares of the rows of a large batch beside the game's thread, which paints the first
+/// share. Each keeps to rows of its own, and all are done before the batch is, so the frame is the same as one thread
+/// would paint it. They sleep between batches.
+class SoftwareDevice::Crew {
+public:
+    explicit Crew(int shares) {
+        for (int share = 1; share < shares; ++share) helpers_.emplace_back([this, share] { help(share); });
+    }
+    ~Crew() {
+        stopping_ = true;
+        round_.fetch_add(1, std::memory_order_release);
+        round_.notify_all();
+    }
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+
+    /// Runs `job` for every share, and returns once all are done.
+    void run(const std::function<void(int share)>& job) {
+        job_ = &job;
+        busy_.store(static_cast<int>(helpers_.size()), std::memory_order_relaxed);
+        round_.fetch_add(1, std::memory_order_release);
+        round_.notify_all();
+        job(0);
+        for (int busy = busy_.load(std::memory_order_acquire); busy != 0;
+             busy = busy_.load(std::memory_order_acquire)) {
+            busy_.wait(busy, std::memory_order_acquire);
+        }
+    }
+
+private:
+    void help(int share) {
+        for (std::uint32_t seen = 0;;) {
+            round_.wait(seen, std::memory_order_acquire);
+            seen = round_.load(std::memory_order_acquire);
+            if (stopping_) return;
+            (*job_)(share);
+            if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) busy_.notify_one();
+        }
+    }
+
+    const std::function<void(int)>* job_ = nullptr;
+    std::atomic<std::uint32_t> round_{0};  ///< Counts the batches, and wakes the helpers for each.
+    std::atomic<int> busy_{0};             ///< Helpers still at work on this one.
+    std::atomic<bool> stopping_{false};
+    std::vector<std::jthread> helpers_;  ///< Last, so that they are joined before the rest goes.
+};
+
+SoftwareDevice::SoftwareDevice(SDL_Window* window)
+    : window_(window),
+      crew_(shares_of_rows() > 1 ? std::make_unique<Crew>(shares_of_rows()) : nullptr),
+      rasterisers_(shares_of_rows()) {
     // Without this, SDL would put the surface on the screen through OpenGL, which is what the device avoids.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     find_surface();
+    // A surface whose pixels are laid out otherwise is drawn through a picture of our own, if SDL can convert that.
+    raster::Pixel pixel = 0;
+    std::uint64_t converted = 0;
+    if (!own_pixels_.empty() &&
+        SDL_ConvertPixels(1, 1, SDL_PIXELFORMAT_ARGB8888, &pixel, 4, surface_->format->format, &converted, 8) != 0) {
+        sdl_failed("can't draw in the window");
+    }
 }
 
 SoftwareDevice::SoftwareDevice(SDL_Point size)
     : own_pixels_(static_cast<std::size_t>(size.x) * size.y),
       output_{own_pixels_.data(), size.x, size.y, size.x},
-      canvas_(output_) {}
+      canvas_(output_),
+      crew_(shares_of_rows() > 1 ? std::make_unique<Crew>(shares_of_rows()) : nullptr),
+      rasterisers_(shares_of_rows()) {}
+
+SoftwareDevice::~SoftwareDevice() = default;
 
 void SoftwareDevice::find_surface() {
     surface_ = SDL_GetWindowSurface(window_);
@@ -98,7 +198,13 @@ SDL_Rect SoftwareDevice::clip() const {
     return clip_ ? within : whole;
 }
 
+void SoftwareDevice::begin_frame() {
+    sharing_ = crew_ != nullptr && painted_ > heavy_frame * output_.width * output_.height;
+    painted_ = 0;
+}
+
 void SoftwareDevice::clear(Colour colour) {
+    if (on_output_) begin_frame();
     const SDL_Rect whole{0, 0, canvas_.width, canvas_.height};
     raster::fill(canvas_, whole, whole, raster::opaque(colour));
 }
@@ -112,13 +218,25 @@ void SoftwareDevice::draw_triangles(const Texture* texture, Blend blend, std::sp
     const SDL_Rect within = clip();
     if (within.w <= 0 || within.h <= 0) return;
     if (texture != nullptr && (texture->size().x <= 0 || texture->size().y <= 0)) return;
-    rasteriser_.aim(canvas_, within);
-    if (texture == nullptr) return rasteriser_.draw(nullptr, blend, vertices, indices);
-    const raster::Texels texels = ours(*texture).texels();
-    rasteriser_.draw(&texels, blend, vertices, indices);
+    const raster::Texels texels = texture != nullptr ? ours(*texture).texels() : raster::Texels{};
+    const raster::Texels* const from = texture != nullptr ? &texels : nullptr;
+    const double area = area_of(vertices, indices, within);
+    painted_ += area;
+    // Each thread looks at every triangle, so a batch of many small ones, as a smoothed shape is, stays on one.
+    const double triangles = static_cast<double>(indices.size() / 3);
+    if (!sharing_ || area < pixels_worth_sharing || area < triangles * pixels_a_triangle_worth_sharing) {
+        rasterisers_[0].aim(canvas_, within);
+        return rasterisers_[0].draw(from, blend, vertices, indices);
+    }
+    const int shares = static_cast<int>(rasterisers_.size());
+    crew_->run([&](int share) {
+        rasterisers_[share].aim(canvas_, within, {share, shares});
+        rasterisers_[share].draw(from, blend, vertices, indices);
+    });
 }
 
 void SoftwareDevice::show(const Texture& target, bool upside_down) {
+    if (on_output_) begin_frame();
     const raster::Image& to = canvas_;
     const raster::Texels from = ours(target).texels();
     const int width = std::min(to.width, from.width), height = std::min(to.height, from.height);

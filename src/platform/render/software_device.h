@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,10 +16,13 @@ namespace td {
 /// fans of triangles, drawn the way a graphics card draws them, so that frames look the same on both devices.
 class SoftwareDevice final : public Device {
 public:
-    /// Draws into the window's surface.
+    /// Draws into the window's surface. Throws if the window has none, or one whose pixels it can't make.
     explicit SoftwareDevice(SDL_Window* window);
     /// Draws into a picture of its own, for tests, benchmarks and screenshots.
     explicit SoftwareDevice(SDL_Point size);
+    ~SoftwareDevice() override;
+    SoftwareDevice(const SoftwareDevice&) = delete;
+    SoftwareDevice& operator=(const SoftwareDevice&) = delete;
 
     SDL_Point output_size() override;
     std::unique_ptr<Texture> make_texture(SDL_Point size, Filter filter) override;
@@ -39,10 +43,15 @@ public:
     void read_pixels(const SDL_Rect& area, void* pixels, int pitch) override;
 
 private:
+    class Crew;
+
     /// Where the frame goes: straight into the window's surface when its pixels are laid out as ours, or else into a
     /// picture of our own that is converted as it is presented.
     void find_surface();
     SDL_Rect clip() const;
+    /// A frame begins by painting the whole output, cleared or shown from a target. Decides from the frame before
+    /// whether this one shares its large batches between threads.
+    void begin_frame();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -51,7 +60,10 @@ private:
     bool on_output_ = true;
     raster::Image canvas_;  ///< The output, or the target drawn on.
     std::optional<SDL_Rect> clip_;
-    raster::Rasteriser rasteriser_;
+    std::unique_ptr<Crew> crew_;  ///< None on a machine of one core.
+    double painted_ = 0;          ///< About how many pixels this frame's batches have covered.
+    bool sharing_ = false;
+    std::vector<raster::Rasteriser> rasterisers_;  ///< One for each share of the rows.
 };
 
 }  // namespace td

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/links.h"
@@ -48,18 +50,29 @@ bool has_graphics_card(SDL_Window* window) {
     });
 }
 
-std::unique_ptr<Device> open_device(SDL_Window* window, bool waits_for_display) {
+/// The device that draws in the window, and a line that says which it is.
+std::pair<std::unique_ptr<Device>, std::string> open_device(SDL_Window* window, bool waits_for_display) {
     // A renderer that SDL is told to use is used, whatever the display.
+    std::string why_not_ours;
     if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && !has_graphics_card(window)) {
-        return std::make_unique<SoftwareDevice>(window);
+        try {
+            return {std::make_unique<SoftwareDevice>(window), "drawing with the game's own rasteriser"};
+        } catch (const std::runtime_error& failure) {
+            // As on a display of 30 bits a pixel, whose surface SDL can't lay out. Its renderer draws there.
+            why_not_ours = fmt::format(", since the game's own rasteriser {}", failure.what());
+        }
     }
-    return std::make_unique<SdlDevice>(window, waits_for_display ? SDL_RENDERER_PRESENTVSYNC : 0);
+    auto device = std::make_unique<SdlDevice>(window, waits_for_display ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device->sdl(), &info);
+    return {std::move(device), fmt::format("drawing with SDL's renderer ({}){}", info.name, why_not_ours)};
 }
 
 }  // namespace
 
 Window::Window(const std::filesystem::path& asset_folder, bool waits_for_display)
-    : video_(desktop_drivers()), window_(open_hidden_window()), device_(open_device(window_.get(), waits_for_display)) {
+    : video_(desktop_drivers()), window_(open_hidden_window()) {
+    std::tie(device_, drawing_) = open_device(window_.get(), waits_for_display);
     if (const Owned<SDL_Surface> icon{IMG_Load((asset_folder / "atlas/icon.png").c_str())}) {
         SDL_SetWindowIcon(window_.get(), icon.get());
     }
@@ -77,8 +90,11 @@ Vec2 Window::size() const {
 bool Window::minimised() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void Window::present() {
-    // Not before there is a picture, so that a failure to start doesn't flash an empty window.
-    if (!std::exchange(shown_, true)) SDL_ShowWindow(window_.get());
+    // Not before there is a picture, so that a failure to start doesn't flash an empty window, nor say more than why.
+    if (!std::exchange(shown_, true)) {
+        log(drawing_);
+        SDL_ShowWindow(window_.get());
+    }
     device_->present();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/render/device.h"
 #include "runtime/devices.h"
@@ -39,6 +40,7 @@ private:
     SdlVideo video_;
     Owned<SDL_Window> window_;
     std::unique_ptr<Device> device_;
+    std::string drawing_;  ///< Which device draws, said once the window is first shown.
     FrameRates rates_;
     SDL_Point asked_size_{};
     bool shown_ = false;
