@@ -21,8 +21,11 @@ PictureAtlas::PictureAtlas(Device& device, const std::filesystem::path& folder) 
     for (const Page& page : pages_) require_file(folder / page.file);
     for (std::size_t picture = 1; picture < pictures_.size(); ++picture) {
         for (Copies& copies : pictures_[picture]) {
-            if (copies.empty())
-                throw std::runtime_error("missing picture: " + std::string(all_pictures()[picture].name));
+            if (copies.empty()) {
+                // Every copy comes from the index, so a damaged one is where a picture goes missing.
+                throw std::runtime_error("missing picture: " + std::string(all_pictures()[picture].name) + ", not in " +
+                                         (folder / "index.txt").string());
+            }
             std::ranges::sort(copies, {}, &Copy::scale);
         }
     }
