@@ -20,6 +20,15 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+/// A line feed without a carriage return before it, from `from` on. The HTTP library ends a line at one, and this
+/// reading doesn't, so a head that holds one could be read in two ways.
+bool has_bare_line_feed(std::string_view head, std::size_t from) {
+    for (std::size_t at = head.find('\n', from); at != std::string_view::npos; at = head.find('\n', at + 1)) {
+        if (at == 0 || head[at - 1] != '\r') return true;
+    }
+    return false;
+}
+
 bool is_named(std::string_view text, std::string_view name) {
     return std::ranges::equal(text, name, [](char a, char b) { return (a | 0x20) == (b | 0x20); });
 }
@@ -102,8 +111,13 @@ Verdict RequestFraming::take(std::string_view received) {
 }
 
 Verdict RequestFraming::read_head(std::string_view received) {
+    const std::size_t read_before = at_;
     const std::size_t end = received.find(head_end, at_ < head_end.size() ? 0 : at_ - head_end.size());
     at_ = received.size();
+    const std::size_t head_size = end == std::string_view::npos ? received.size() : end + head_end.size();
+    if (has_bare_line_feed(received.substr(0, std::min(head_size, max_head_size)), read_before)) {
+        return refuse(400, "line without a carriage return");
+    }
     if (end == std::string_view::npos && received.size() <= max_head_size) return Verdict::partial;
     if (end == std::string_view::npos || end + head_end.size() > max_head_size) {
         const bool has_whole_target = received.substr(0, max_head_size).find(line_end) != std::string_view::npos;

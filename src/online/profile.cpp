@@ -1,5 +1,6 @@
 // The player's name and signature, which change only once the server has taken them.
 
+#include "frame/game.h"
 #include "frame/slots.h"
 #include "hub/screens/settings_screen.h"
 #include "online/net.h"
@@ -37,7 +38,8 @@ void hear_rename(const Json& answer, const std::string& name) {
         s_call_info(info_message, "改名失败\n已有重名或其他异常");
         return;
     }
-    online().d_name = name;  // A ranking knows the player's row by it.
+    online().d_name = name;                       // A ranking knows the player's row by it.
+    const auto together = settings().together();  // The price and the name it buys.
     charge_for_rename();
     store("d_name", name);
 }

@@ -111,6 +111,15 @@ TEST_F(Programs, WithoutAnAssetTheGameEndsWithOneLineThatNamesIt) {
         EXPECT_FALSE(run("SDL_VIDEODRIVER=offscreen timeout 20 bin/towerduel"));
         EXPECT_THAT(complaints, MatchesRegex(fmt::format("towerduel: missing asset: [^\n]*{}\n", missing)));
     }
+
+    // An index cut short lists too few pictures: the line names the index, not only the picture.
+    const fs::path share = scratch.path / "share/towerduel";
+    fs::remove_all(scratch.path / "share");
+    fs::create_directories(share / "atlas");
+    for (const char* asset : {"ch.TTF", "display.ttf"}) fs::create_symlink(asset_folder() / asset, share / asset);
+    std::ofstream(share / "atlas/index.txt") << "page";
+    EXPECT_FALSE(run("SDL_VIDEODRIVER=offscreen timeout 20 bin/towerduel"));
+    EXPECT_THAT(complaints, MatchesRegex("towerduel: missing picture: [^\n]*atlas/index.txt\n"));
 }
 
 TEST_F(Programs, BakingAgainReplacesOnlyThePagesOfAChangedPicture) {

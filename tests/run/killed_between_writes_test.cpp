@@ -9,6 +9,7 @@
 #include "harness/places.h"
 #include "harness/shopping.h"
 #include "harness/theatre_visit.h"
+#include "online/requests.h"
 #include "online/revive.h"
 #include "run/snapshot/snapshot.h"
 #include "shop/purchase.h"
@@ -113,6 +114,24 @@ const Change changes[] = {
          duel.tick(3);
      },
      continued_run},
+    {"a paid rename",
+     [](Duel& duel) {
+         duel.store("d_star", 800);
+         duel.store("name_first", 1);  // The free one is spent.
+         duel.launch_to_title();
+         duel.fake.http.server = [](const HttpRequest&) {
+             return HttpAnswer{.complete = true, .status = 200, .body = R"({"code":"ok"})"};
+         };
+     },
+     [](Duel& duel) {
+         net_put_name("小明");
+         duel.tick(3);
+     },
+     [](Duel& duel) {
+         Facts facts = settings_facts(duel, {"d_star"});
+         facts.push_back(SC_INI_STR_R("d_name", "") == "小明");
+         return facts;
+     }},
     {"a purchase in the theatre",
      [](Duel& duel) {
          TheatreVisit theatre(duel);

@@ -59,6 +59,8 @@ TEST(RequestFraming, RefusesAHeadThatCouldBeReadTwoWaysOrABodyTooLarge) {
         {400, head("Content-Length: 5\r\nTransfer-Encoding: chunked\r\n") + "0\r\n\r\n"},
         {400, head("Content-Length : 5\r\n") + "cmd=a"},
         {400, head("X-Note: a\r\n Content-Length: 5\r\n") + "cmd=a"},
+        {400, head("X-Note: a\nContent-Length: 6\r\nContent-Length: 5\r\n") + "cmd=ab"},
+        {400, "POST /user/ HTTP/1.1\nHost: a\nContent-Length: 5\n\ncmd=a"},
         {501, head("Transfer-Encoding: gzip, chunked\r\n") + "0\r\n\r\n"},
         {501, head("Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n") + "0\r\n\r\n"},
         {400, head("Transfer-Encoding: chunked\r\n") + "x\r\n"},
