@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -54,6 +55,16 @@ void run(const IssueTransferCode& issue, const fs::path& database) {
 
 void run(ShowUsage, const fs::path& /*database*/) { fmt::print("{}", usage); }
 
+/// A slow client holds a connection, and so a descriptor, until its deadline. Under the usual soft limit of 1,024 a
+/// thousand of them would keep every other game waiting, so the server takes all that the system allows it.
+void open_as_many_connections_as_allowed() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+
 }  // namespace
 }  // namespace td::server
 
@@ -61,6 +72,7 @@ int main(int argc, char** argv) {
     using namespace td::server;
 
     umask(S_IRWXG | S_IRWXO);  // The database holds every player's credential.
+    open_as_many_connections_as_allowed();
     try {
         const CommandLine line = parse_command_line({argv + 1, argv + argc});
         std::visit([&](const auto& command) { run(command, line.database); }, line.command);

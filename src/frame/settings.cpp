@@ -28,7 +28,6 @@ struct KeyRange {
 };
 
 constexpr double most = largest_saved_number;
-constexpr int days_of_return_rewards = 7;
 constexpr bool choice = true;
 
 // Every stored number that the game reads, but for dates and version marks, and all it may be. The upper ends of
@@ -68,7 +67,7 @@ constexpr auto stored_ranges = std::to_array<KeyRange>({
     // The day; its dates may be any moment
     {"d_day",              {-1, 31}},
     {"creward",            {-1, milestone_count}},
-    {"dayReward_new",      {0, days_of_return_rewards}},
+    {"dayReward_new",      {0, return_reward_days}},
     {"sss",                {0, 100}},
     {"free_ad_gift_num",   {0, ad_offers_per_day}},
     {"free_ad_gift_num_1", {0, ad_offers_per_day}},

@@ -70,6 +70,9 @@ void SC_INI_W(std::string_view key, double value);
 std::string SC_INI_STR_R(std::string_view key, std::string_view fallback);
 void SC_INI_STR_W(std::string_view key, std::string_view text);
 
+/// How many days of return rewards a returning player is given, which `dayReward_new` counts.
+inline constexpr int return_reward_days = 7;
+
 /// A stored id, level or choice, rounded down. It lies in the key's range, unless it is `fallback`.
 int stored_int(std::string_view key, int fallback);
 

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "frame/settings.h"
 #include "frame/slots.h"
 #include "online/net.h"
 #include "online/requests.h"
@@ -17,7 +18,6 @@ constexpr double day_length = 24 * 60 * 60;
 constexpr double season_days = 2;
 constexpr double first_season_end = 1'535'889'600;  // Noon on 2 September 2018.
 
-constexpr int return_reward_days = 7;
 constexpr int return_reward_step = 500;
 
 constexpr std::array daily_counters = {
