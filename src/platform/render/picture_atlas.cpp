@@ -1,9 +1,8 @@
 #include "platform/render/picture_atlas.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <fstream>
 #include <unordered_map>
+#include <utility>
 
 namespace td {
 namespace {
@@ -94,14 +93,47 @@ void PictureAtlas::let_go_of_other_copies(const Copies& copies) {
     }
 }
 
+void PictureAtlas::expect(Pic picture, int frame, double scale) {
+    const Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
+    const Copy copy = loaded_copy_near(copies, scale).value_or(sharp_enough(copies, scale));
+    Page& page = pages_[copy.page];
+    if (!page.texture) ask(copy.page);
+}
+
+// Every copy that a zoom will pass through on its way, which it shows in turn. A picture that shrinks keeps a larger
+// copy for a while, and needs only the one it ends on.
+// A page read for a frame yet to come is spared for a while, as if seen.
+constexpr long frames_spared = 30;
+
+void PictureAtlas::expect(Pic picture, int frame, double from, double to) {
+    const Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
+    const double first = to > from ? loaded_copy_near(copies, from).value_or(sharp_enough(copies, from)).scale : 0;
+    const Copy& last =
+        to > from ? sharp_enough(copies, to) : loaded_copy_near(copies, to).value_or(sharp_enough(copies, to));
+    for (const Copy& copy : copies) {
+        if (copy.scale < first || copy.scale > last.scale || (to <= from && copy.page != last.page)) continue;
+        Page& page = pages_[copy.page];
+        // Kept, too, while it is on the way.
+        if (page.texture) page.last_seen = std::max(page.last_seen, frame_number_ + frames_spared);
+        if (!page.texture) ask(copy.page);
+    }
+}
+
+void PictureAtlas::ask(std::size_t index) {
+    Page& page = pages_[index];
+    if (page.asked_in < 0) page.asked_in = frame_number_;
+    ahead_.ask(index, folder_ / page.file);
+}
+
 void PictureAtlas::load(Page& page) {
     make_room(page.bytes());
-    const std::filesystem::path file = folder_ / page.file;
-    const std::string failure = "can't load " + file.string();
-    auto pixels = own(IMG_Load(file.c_str()), failure);
-    if (pixels->format->format != SDL_PIXELFORMAT_RGBA32) {
-        pixels = own(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
-    }
+    const auto index = static_cast<std::size_t>(&page - pages_.data());
+    unforeseen_ += page.asked_in < 0 || page.asked_in == frame_number_ ? 1 : 0;
+    page.asked_in = -1;
+    PagesAhead::Taken taken{};
+    const auto pixels = ahead_.take(index, folder_ / page.file, taken);
+    read_here_ += taken == PagesAhead::Taken::read_here ? 1 : 0;
+    waited_ = waited_ || taken == PagesAhead::Taken::waited;
     page.texture = device_.make_texture({pixels->w, pixels->h}, Filter::linear);
     device_.update(*page.texture, {0, 0, pixels->w, pixels->h}, pixels->pixels, pixels->pitch);
     ++pages_loaded_;
@@ -109,8 +141,38 @@ void PictureAtlas::load(Page& page) {
 
 void PictureAtlas::begin_frame() {
     ++frame_number_;
+    most_waited_for_ = std::max(most_waited_for_, pages_waited_for());
+    most_unforeseen_ = std::max(most_unforeseen_, unforeseen_);
+    read_here_ = unforeseen_ = 0;
+    waited_ = false;
     make_room(0);
+    load_pages_read_ahead();
 }
+
+// Making a texture of a page takes a millisecond or more, so a frame takes in only a few of the pages read for it;
+// those that it draws at once it takes as it draws them.
+void PictureAtlas::load_pages_read_ahead() {
+    constexpr std::size_t most_bytes = 2 << 20;
+    for (std::size_t bytes = 0; bytes < most_bytes;) {
+        const auto read = ahead_.finished();
+        if (!read) return;
+        Page& page = pages_[*read];
+        if (page.texture) {
+            PagesAhead::Taken taken{};
+            ahead_.take(*read, folder_ / page.file, taken);
+            continue;
+        }
+        load(page);
+        page.last_seen = frame_number_ + frames_spared;
+        bytes += page.bytes();
+    }
+}
+
+int PictureAtlas::take_most_pages_waited_for() {
+    return std::max(std::exchange(most_waited_for_, 0), pages_waited_for());
+}
+
+int PictureAtlas::take_most_unforeseen_pages() { return std::max(std::exchange(most_unforeseen_, 0), unforeseen_); }
 
 void PictureAtlas::make_room(std::size_t bytes) {
     // The last frame's pages are spared too: this frame is about to ask for most of them again.
