@@ -19,7 +19,7 @@ public:
     Mixer& mixer() { return mixer_; }
     /// Shows a tick's picture, and hands the mixer what the tick asked of it, as the game does once a frame.
     void show(const DrawList& list);
-    /// The most pages that one frame so far waited for, one after another.
+    /// The most pages that one frame since the last call waited for, one after another.
     int most_pages_waited_for() { return renderer_.pictures().take_most_pages_waited_for(); }
 
 private:

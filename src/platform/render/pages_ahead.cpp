@@ -34,12 +34,20 @@ int PagesAhead::default_readers() {
     return std::clamp(cores - 1, 1, 3);
 }
 
-void PagesAhead::ask(std::size_t page, const std::filesystem::path& file) {
+void PagesAhead::ask(std::size_t page, const std::filesystem::path& file, bool now) {
     {
         const std::scoped_lock lock(mutex_);
-        if (jobs_.contains(page)) return;
+        if (const auto known = jobs_.find(page); known != jobs_.end()) {
+            // Already waiting, behind pages wanted later.
+            if (now && !known->second.started && std::erase(waiting_, page) > 0) waiting_.push_front(page);
+            return;
+        }
         jobs_[page].file = file;
-        waiting_.push_back(page);
+        if (now) {
+            waiting_.push_front(page);
+        } else {
+            waiting_.push_back(page);
+        }
     }
     changed_.notify_one();
 }

@@ -33,8 +33,9 @@ public:
 
     static int default_readers();
 
-    /// Has a page read by another thread, unless it is being read or has been already.
-    void ask(std::size_t page, const std::filesystem::path& file);
+    /// Has a page read by another thread, unless it is being read or has been already. Pages that are wanted `now`
+    /// go before those wanted later.
+    void ask(std::size_t page, const std::filesystem::path& file, bool now = false);
     /// How a page came to be taken.
     enum class Taken : std::uint8_t {
         ready,      ///< Read already.

@@ -93,11 +93,11 @@ void PictureAtlas::let_go_of_other_copies(const Copies& copies) {
     }
 }
 
-void PictureAtlas::expect(Pic picture, int frame, double scale) {
+void PictureAtlas::expect(Pic picture, int frame, double scale, bool now) {
     const Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
     const Copy copy = loaded_copy_near(copies, scale).value_or(sharp_enough(copies, scale));
     Page& page = pages_[copy.page];
-    if (!page.texture) ask(copy.page);
+    if (!page.texture) ask(copy.page, now);
 }
 
 // Every copy that a zoom will pass through on its way, which it shows in turn. A picture that shrinks keeps a larger
@@ -115,14 +115,14 @@ void PictureAtlas::expect(Pic picture, int frame, double from, double to) {
         Page& page = pages_[copy.page];
         // Kept, too, while it is on the way.
         if (page.texture) page.last_seen = std::max(page.last_seen, frame_number_ + frames_spared);
-        if (!page.texture) ask(copy.page);
+        if (!page.texture) ask(copy.page, false);
     }
 }
 
-void PictureAtlas::ask(std::size_t index) {
+void PictureAtlas::ask(std::size_t index, bool now) {
     Page& page = pages_[index];
     if (page.asked_in < 0) page.asked_in = frame_number_;
-    ahead_.ask(index, folder_ / page.file);
+    ahead_.ask(index, folder_ / page.file, now);
 }
 
 void PictureAtlas::load(Page& page) {

@@ -19,8 +19,9 @@ public:
     /// A copy loaded already that is near `scale` times the design size, or else the smallest that is no smaller than
     /// that, give or take an eighth, or else the largest there is.
     Region find(Pic picture, int frame, double scale);
-    /// Has the page that `find` would take at `scale` read off the game's thread, if it is not loaded.
-    void expect(Pic picture, int frame, double scale);
+    /// Has the page that `find` would take at `scale` read off the game's thread, if it is not loaded: before any
+    /// other if it is wanted `now`, in this frame.
+    void expect(Pic picture, int frame, double scale, bool now = false);
     /// Has read ahead, and keeps, the pages that a picture drawn at `from` will be drawn from as it zooms to `to`.
     void expect(Pic picture, int frame, double from, double to);
     /// Pages found before this may be unloaded from now on. A frame that showed more than the budget gives back what it
@@ -63,7 +64,7 @@ private:
     static const Copy& sharp_enough(const Copies& copies, double scale);
     std::optional<Copy> loaded_copy_near(const Copies& copies, double scale) const;
     void let_go_of_other_copies(const Copies& copies);
-    void ask(std::size_t page);
+    void ask(std::size_t page, bool now);
     void load(Page& page);
     void load_pages_read_ahead();
     void make_room(std::size_t bytes);

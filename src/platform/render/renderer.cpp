@@ -169,7 +169,7 @@ void Renderer::look_ahead(const DrawList& list) {
     bool scenery = true;
     const auto look_at = [&](Pic picture, int frame, const auto& shown_through) {
         const auto [corners, scale] = shown_through(to_pixels);
-        if (scenery || !outside(corners, clip)) pictures_.expect(picture, frame, scale);
+        if (scenery || !outside(corners, clip)) pictures_.expect(picture, frame, scale, true);
         if (!heading) return;
         double largest = 0;
         for (const double stage : stages) {
