@@ -59,6 +59,8 @@ Region PictureAtlas::find(Pic picture, int frame, double scale) {
     const Copy& copy = loaded_copy_near(copies, scale).value_or(sharp_enough(copies, scale));
     Page& page = pages_[copy.page];
     if (!page.texture) {
+        // The first page that a frame lacks is a sign of others: they are asked for now, to be read side by side.
+        if (before_first_load_ && !std::exchange(loaded_in_frame_, true)) before_first_load_();
         let_go_of_other_copies(copies);
         load(page);
     }
@@ -144,7 +146,7 @@ void PictureAtlas::begin_frame() {
     most_waited_for_ = std::max(most_waited_for_, pages_waited_for());
     most_unforeseen_ = std::max(most_unforeseen_, unforeseen_);
     read_here_ = unforeseen_ = 0;
-    waited_ = false;
+    waited_ = loaded_in_frame_ = false;
     make_room(0);
     load_pages_read_ahead();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "platform/render/batch.h"
@@ -19,6 +20,8 @@ public:
     /// A copy loaded already that is near `scale` times the design size, or else the smallest that is no smaller than
     /// that, give or take an eighth, or else the largest there is.
     Region find(Pic picture, int frame, double scale);
+    /// Called by `find` once in a frame, before the first page that the frame lacks is loaded.
+    void before_first_load(std::function<void()> call) { before_first_load_ = std::move(call); }
     /// Has the page that `find` would take at `scale` read off the game's thread, if it is not loaded: before any
     /// other if it is wanted `now`, in this frame.
     void expect(Pic picture, int frame, double scale, bool now = false);
@@ -79,10 +82,12 @@ private:
     // In this frame:
     int read_here_ = 0;
     bool waited_ = false;
+    bool loaded_in_frame_ = false;
     int unforeseen_ = 0;
     // In any frame so far:
     int most_waited_for_ = 0;
     int most_unforeseen_ = 0;
+    std::function<void()> before_first_load_;
     PagesAhead ahead_;
 };
 

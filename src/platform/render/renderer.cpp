@@ -129,7 +129,16 @@ void Renderer::draw(const DrawList& list) {
                                      {area.left, area.bottom});
     screen_to_pixels_ = screen_to_output_;
     pictures_.begin_frame();
-    look_ahead(list);
+    const bool coming = !list.expected.empty() || std::ranges::any_of(list.spaces, [](const DrawList::Space& space) {
+        return space.heading.has_value();
+    });
+    if (coming) look_ahead(list);
+    pictures_.before_first_load([this, &list, coming] {
+        if (!coming) look_ahead(list);
+    });
+    // Only while this list is drawn.
+    const auto done = std::unique_ptr<PictureAtlas, void (*)(PictureAtlas*)>(
+        &pictures_, [](PictureAtlas* pictures) { pictures->before_first_load({}); });
 
     // What an opaque screen hides is not drawn at all, the scenery included.
     if (const std::size_t cover = last_cover(list); cover > 0) {
@@ -150,9 +159,9 @@ void Renderer::draw(const DrawList& list) {
     show_kept_scenery(list);
 }
 
-// Every page that this frame will draw from is asked for before any is drawn, so that those not loaded are read side by
-// side rather than one after another; and so are the pages that a zoom under way or a screen about to open will draw
-// from, while the game plays on.
+// Once a frame lacks a page, every page that it will draw from is asked for, so that those not loaded are read side by
+// side rather than one after another; and in every frame of a zoom, or before a screen opens, so are the pages that
+// they will draw from, while the game plays on.
 void Renderer::look_ahead(const DrawList& list) {
     const double output_scale = magnification(screen_to_output_);
     for (const DrawList::Expected& expected : list.expected) {
