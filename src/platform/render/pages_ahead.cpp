@@ -38,16 +38,11 @@ void PagesAhead::ask(std::size_t page, const std::filesystem::path& file, bool n
     {
         const std::scoped_lock lock(mutex_);
         if (const auto known = jobs_.find(page); known != jobs_.end()) {
-            // Already waiting, behind pages wanted later.
-            if (now && !known->second.started && std::erase(waiting_, page) > 0) waiting_.push_front(page);
+            if (now && std::erase(wanted_later_, page) > 0) wanted_now_.push_back(page);
             return;
         }
         jobs_[page].file = file;
-        if (now) {
-            waiting_.push_front(page);
-        } else {
-            waiting_.push_back(page);
-        }
+        (now ? wanted_now_ : wanted_later_).push_back(page);
     }
     changed_.notify_one();
 }
@@ -67,7 +62,8 @@ Owned<SDL_Surface> PagesAhead::take(std::size_t page, const std::filesystem::pat
     taken = Taken::read_here;
     if (job != jobs_.end()) {
         jobs_.erase(job);
-        std::erase(waiting_, page);
+        std::erase(wanted_now_, page);
+        std::erase(wanted_later_, page);
     }
     lock.unlock();
     return decode_page(file);
@@ -89,9 +85,10 @@ bool PagesAhead::asked(std::size_t page) {
 void PagesAhead::read_pages(const std::stop_token& stop) {
     while (true) {
         std::unique_lock lock(mutex_);
-        if (!changed_.wait(lock, stop, [&] { return !waiting_.empty(); })) return;
-        const std::size_t page = waiting_.front();
-        waiting_.pop_front();
+        if (!changed_.wait(lock, stop, [&] { return !wanted_now_.empty() || !wanted_later_.empty(); })) return;
+        std::deque<std::size_t>& first = wanted_now_.empty() ? wanted_later_ : wanted_now_;
+        const std::size_t page = first.front();
+        first.pop_front();
         Job& job = jobs_.at(page);
         job.started = true;
         const std::filesystem::path file = job.file;

@@ -63,7 +63,9 @@ private:
     std::mutex mutex_;
     std::condition_variable_any changed_;
     std::unordered_map<std::size_t, Job> jobs_;
-    std::deque<std::size_t> waiting_;    ///< Asked for and not yet started, oldest first.
+    // Asked for and not yet started, oldest first: those wanted now, and then the others.
+    std::deque<std::size_t> wanted_now_;
+    std::deque<std::size_t> wanted_later_;
     std::vector<std::jthread> readers_;  ///< Last, so that they stop before anything they use goes.
 };
 
