@@ -102,11 +102,11 @@ void PictureAtlas::expect(Pic picture, int frame, double scale, bool now) {
     if (!page.texture) ask(copy.page, now);
 }
 
-// Every copy that a zoom will pass through on its way, which it shows in turn. A picture that shrinks keeps a larger
-// copy for a while, and needs only the one it ends on.
 // A page read for a frame yet to come is spared for a while, as if seen.
 constexpr long frames_spared = 30;
 
+// Every copy that a zoom will pass through on its way, which it shows in turn. A picture that shrinks keeps a larger
+// copy for a while, and needs only the one it ends on.
 void PictureAtlas::expect(Pic picture, int frame, double from, double to) {
     const Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
     const double first = to > from ? loaded_copy_near(copies, from).value_or(sharp_enough(copies, from)).scale : 0;
