@@ -27,6 +27,12 @@ bool hero_is_done() {
     return hero != nullptr && hero->die == die_over;
 }
 
+/// The result screen opens once the hero has faded away.
+bool hero_is_falling() {
+    const player* const hero = find<player>();
+    return hero != nullptr && hero->die == die_dying;
+}
+
 /// The clock follows the time scale, so slow motion costs a racer no more than it saves.
 void run_clock() {
     if (game().GAME_STOP || ui_isopen()) return;
@@ -151,6 +157,7 @@ void system::draw(Canvas& canvas) {
         title_.draw(canvas, *this);
     } else {
         if (pp == phase_result) result.draw(canvas, *this);
+        if (pp != phase_result && hero_is_falling()) result.expect(canvas, *this);
         hud_.draw_counters(canvas, *this);
         pause_.draw(canvas, *this);
         if (playing()) hud_.draw_fight(canvas, *this);

@@ -35,9 +35,9 @@ Canvas::Scope::Scope(Canvas& canvas, const DrawList::Space& space) : canvas_(can
 
 Canvas::Scope::~Scope() { canvas_.use_space(outer_); }
 
-Canvas::Canvas(DrawList& list, const Affine& room_to_screen) : list_(list) {
+Canvas::Canvas(DrawList& list, const Affine& room_to_screen, const std::optional<Affine>& heading) : list_(list) {
     list_.clear();
-    list_.spaces.push_back({room_to_screen, std::nullopt});
+    list_.spaces.push_back({room_to_screen, std::nullopt, heading});
     use_space(0);
 }
 
@@ -46,16 +46,20 @@ void Canvas::use_space(std::uint32_t index) {
     list_.commands.emplace_back(DrawList::UseSpace{index});
 }
 
-Canvas::Scope Canvas::on_screen() { return {*this, {Affine{}, list_.spaces[space_].clip}}; }
+Canvas::Scope Canvas::on_screen() { return {*this, {Affine{}, list_.spaces[space_].clip, std::nullopt}}; }
 
 Canvas::Scope Canvas::transformed(const Affine& transform) {
     const DrawList::Space& outer = list_.spaces[space_];
-    return {*this, {outer.to_screen * transform, outer.clip}};
+    const auto heading = outer.heading ? std::optional(*outer.heading * transform) : std::nullopt;
+    return {*this, {outer.to_screen * transform, outer.clip, heading}};
 }
 
 Canvas::Scope Canvas::clipped(const Box& box) {
-    const Affine& to_screen = list_.spaces[space_].to_screen;
-    return {*this, {to_screen, Box::spanning(to_screen({box.left, box.top}), to_screen({box.right, box.bottom}))}};
+    const DrawList::Space& outer = list_.spaces[space_];
+    const Affine& to_screen = outer.to_screen;
+    return {
+        *this,
+        {to_screen, Box::spanning(to_screen({box.left, box.top}), to_screen({box.right, box.bottom})), outer.heading}};
 }
 
 void Canvas::sprite(Pic picture, Vec2 at, const SpriteStyle& style) {
@@ -89,6 +93,10 @@ void Canvas::patch(Pic picture, const Box& part, const std::array<Vec2, 4>& corn
     list_.commands.emplace_back(
         DrawList::Patch{picture, wrap_frame(picture, style.frame), rect(part), size_of(list_.vertices)});
     for (const Vec2 at : corners) list_.vertices.push_back(vertex({at, style.tint, style.alpha}));
+}
+
+void Canvas::expect(Pic picture, int frame, double scale) {
+    if (picture != no_picture) list_.expected.push_back({picture, wrap_frame(picture, frame), narrow(scale)});
 }
 
 void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {

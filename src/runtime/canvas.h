@@ -70,8 +70,8 @@ public:
         std::uint32_t outer_;
     };
 
-    /// Starts `list` afresh, with the room seen through `room_to_screen`.
-    Canvas(DrawList& list, const Affine& room_to_screen);
+    /// Starts `list` afresh, with the room seen through `room_to_screen`, and headed for `heading` if the view zooms.
+    Canvas(DrawList& list, const Affine& room_to_screen, const std::optional<Affine>& heading = std::nullopt);
 
     /// Draws on the design screen, wherever the view is and however far it is zoomed.
     Scope on_screen();
@@ -85,6 +85,9 @@ public:
     void sprite_quad(Pic picture, const std::array<Vec2, 4>& corners, const SpriteStyle& style = {});
 
     void text(std::string_view text, Vec2 at, const TextStyle& style = {});
+    /// Draws nothing, but says that a screen about to open will draw a frame of `picture` at `scale` times its size on
+    /// the design screen, so that it can be got ready.
+    void expect(Pic picture, int frame, double scale);
 
     void rectangle(const Box& box, const ShapeStyle& style = {});
     void circle(Vec2 centre, double radius, const ShapeStyle& style = {});

@@ -94,10 +94,21 @@ struct DrawList {
     struct Space {
         Affine to_screen;
         std::optional<Box> clip;  ///< On the design screen.
+        /// What `to_screen` will be once a zoom under way comes to rest, so that a renderer can get ready the pictures
+        /// it will show larger or smaller.
+        std::optional<Affine> heading;
         friend bool operator==(const Space&, const Space&) = default;
     };
 
     using Command = std::variant<Sprite, Patch, RoundBox, Line, Triangles, Text, UseSpace>;
+
+    /// A picture that a screen about to open will draw, `scale` times its size on the design screen. Nothing is drawn
+    /// for it: a renderer may get it ready.
+    struct Expected {
+        Pic picture;
+        std::uint8_t frame;
+        float scale;
+    };
 
     Colour background = colours::black;
     std::vector<Command> commands;
@@ -107,8 +118,10 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<Space> spaces;
     std::string characters;
+    std::vector<Expected> expected;
 
     void clear() {
+        expected.clear();
         commands.clear();
         backdrop_end = 0;
         vertices.clear();

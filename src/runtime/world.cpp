@@ -132,7 +132,7 @@ void World::draw() {
     for (std::size_t age = 0; age < by_age_.size(); ++age) draw_order_.push_back({-by_age_[age]->depth, age});
     if (!std::is_sorted(draw_order_.begin(), draw_order_.end())) std::sort(draw_order_.begin(), draw_order_.end());
 
-    Canvas canvas(draw_list_, view.to_screen());
+    Canvas canvas(draw_list_, view.to_screen(), view.heading_to_screen());
     for (const DrawTurn& turn : draw_order_) {
         Instance& instance = *by_age_[turn.age];
         if (instance.present()) instance.draw(canvas);

@@ -208,7 +208,7 @@ TEST_F(Dialog, TheBackKeyClosesABoardInSilence) {
 }
 
 TEST_F(Dialog, ABoxStaysUnderTheFingerWhileTheViewIsZoomed) {
-    view() = {.left = 100, .top = 200, .width = 360, .height = 640, .follows = {}};
+    view() = {.left = 100, .top = 200, .width = 360, .height = 640, .follows = {}, .heading = {}};
     ask(info_confirm);
     answer_box(box_no);
     EXPECT_THAT(asker->answers, ElementsAre(answer_cancel));

@@ -18,6 +18,7 @@
 #include "platform/disk_files.h"
 #include "platform/render/offscreen_display.h"
 #include "platform/scratch_folder.h"
+#include "run/controller.h"
 #include "run/run_end.h"
 #include "runtime/canvas.h"
 
@@ -113,6 +114,26 @@ TEST_P(Shown, TheResultScreenWithTaps) {
             tick(ticks_per_second / 2 - 2);
         }
     });
+}
+
+// A zoom shows most pictures larger, each from a larger copy in turn, and a screen that opens shows pictures not seen
+// before: dozens of pages in a second, four to eight in one frame, which would stall the frames that meet them. Each
+// must have been asked to be read on the side in an earlier frame, but for what comes into view unforeseen as the hero
+// falls on: a spark, a piece of the tower. Those a frame reads side by side.
+TEST_P(Shown, TheDeathZoomAndTheResultFindTheirPagesAskedForAhead) {
+    PictureAtlas& pictures = display.renderer().pictures();
+    start_run();
+    skip_to_floor(10);
+    await_fight();
+    tick(ticks_per_second);
+    pictures.take_most_unforeseen_pages();
+
+    const long loaded = pictures.pages_loaded();
+    run().settle();
+    ASSERT_TRUE(tick_until([&] { return run().pp == system::phase_result; }));
+    tick(2 * ticks_per_second);
+    EXPECT_GT(pictures.pages_loaded() - loaded, 5) << "the zoom shows pictures larger";
+    EXPECT_LE(pictures.take_most_unforeseen_pages(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowSize, Shown,

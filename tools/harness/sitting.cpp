@@ -57,8 +57,8 @@ void Sitting::tick(int ticks) {
     for (; ticks > 0; --ticks) {
         const auto start = std::chrono::steady_clock::now();
         game_->tick(next_input);
-        if (timed != nullptr) timed->record(std::chrono::steady_clock::now() - start);
         if (show_frames) show_frames(game_->draw_list());
+        if (timed != nullptr) timed->record(std::chrono::steady_clock::now() - start);
         next_input.forget_events();
         fake.clock.now += 1.0 / ticks_per_second;
         ++ticks_played;

@@ -62,7 +62,7 @@ public:
 
     Input next_input;  ///< What the next tick will be handed.
     long ticks_played = 0;
-    TickTimes* timed = nullptr;  ///< Where each tick's time goes, if anywhere.
+    TickTimes* timed = nullptr;  ///< Where each tick's time goes, showing its pictures included, if anywhere.
     /// Where each tick's pictures are shown, if anywhere.
     std::function<void(const DrawList&)> show_frames;
 

@@ -16,7 +16,7 @@ constexpr Command commands[] = {
     {"sheets", td::sheets_command, "--out DIR"},
     {"run", td::run_command,
      "--seed N --floors N [--mode normal|speed|daily|arcade] [--difficulty 0..2] [--hero 0..7] [--boost] [--tutorial]\n"
-     "    [--window [--width PIXELS]] (shown in a real window as it plays, 540 wide unless it says)"},
+     "    [--window [--size WIDTHxHEIGHT]] (shown in a real window as it plays)"},
     {"monkey", td::monkey_command,
      "--seed N --frames N [--from fresh|taught|mid_run|late_run|rich|wheel]\n"
      "    (a long session by hand: playtest monkey --seed N --frames 1000000 --from STAGE, in the sanitize build)"},

@@ -1,6 +1,7 @@
 // `playtest run`: the autopilot plays one run on a fresh save, and says how far it came.
 
 #include <chrono>
+#include <cstdio>
 #include <optional>
 
 #include <fmt/core.h>
@@ -69,6 +70,17 @@ void describe_scene() {
     }
 }
 
+/// "WIDTHxHEIGHT", or nothing for none.
+std::optional<SDL_Point> size_named(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    SDL_Point size{};
+    char by = 0;
+    if (std::sscanf(name.c_str(), "%dx%d%c", &size.x, &size.y, &by) != 2 || size.x < 180 || size.y < 320) {
+        throw std::runtime_error("--size is WIDTHxHEIGHT, at least 180x320");
+    }
+    return size;
+}
+
 }  // namespace
 
 int run_command(Options& options) {
@@ -82,7 +94,7 @@ int run_command(Options& options) {
     };
     const int hero_id = options.number("--hero", hero_cube, 0, hero_max - 1);
     const bool in_a_window = options.flag("--window");
-    const int window_width = options.number("--width", 540, 180, 4096);
+    const std::optional<SDL_Point> window_size = size_named(options.optional("--size"));
     options.finish();
 
     Duel duel;
@@ -94,7 +106,7 @@ int run_command(Options& options) {
     if (!plan.tutorial) duel.skip_tutorial();
     std::optional<WindowScreen> window;
     if (in_a_window) {
-        window.emplace(window_width);
+        window.emplace(window_size);
         duel.fake.glyphs.real = &window->typefaces();
         duel.fake.speakers = &window->mixer();
         duel.show_frames = [&](const DrawList& list) { window->show(list); };
@@ -103,6 +115,8 @@ int run_command(Options& options) {
 
     const auto start = std::chrono::steady_clock::now();
     duel.launch_to_title();
+    // The first picture has to wait for the title's pages: what counts is a screen under way, and those that open.
+    if (window) window->most_pages_waited_for();
     Autopilot pilot(duel, plan, seed);
     Watchdog watchdog;
     std::optional<Verdict> verdict;
@@ -121,6 +135,7 @@ int run_command(Options& options) {
     const double played = static_cast<double>(duel.ticks_played) / ticks_per_second;
     fmt::print("played {:.0f} s in {:.1f} s, {:.0f} times real time\n", played, took.count(),
                played / std::max(took.count(), 1e-9));
+    if (window) fmt::print("at most {} pages waited for in one frame\n", window->most_pages_waited_for());
     fmt::print(
         "{} shots, {} head kills, {} jumps, {} swaps, {} purchases, {} keeps, {} refreshes, {} hints, {} boxes\n",
         tally.shots, get_v2s(slot_combo), tally.jumps, tally.swaps, tally.purchases, tally.keeps, tally.refreshes,

@@ -2,6 +2,10 @@
 
 namespace td {
 
+WindowScreen::WindowScreen(std::optional<SDL_Point> size) {
+    if (size) window_.set_window_size(size->x, size->y);
+}
+
 void WindowScreen::show(const DrawList& list) {
     // Unread events pile up in the queue, and the desktop takes a window that reads none for a hung one.
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {

@@ -12,13 +12,15 @@ namespace td {
 /// it costs) is all it is for.
 class WindowScreen {
 public:
-    /// Of the size that the game's setting names, `width` pixels wide, as far as the display has room.
-    explicit WindowScreen(int width) { window_.set_window_size(width, width * 16 / 9); }
+    /// At the size that the game's window first opens at, unless given another.
+    explicit WindowScreen(std::optional<SDL_Point> size = std::nullopt);
 
     Typefaces& typefaces() { return typefaces_; }
     Mixer& mixer() { return mixer_; }
     /// Shows a tick's picture, and hands the mixer what the tick asked of it, as the game does once a frame.
     void show(const DrawList& list);
+    /// The most pages that one frame since the last call waited for, one after another.
+    int most_pages_waited_for() { return renderer_.pictures().take_most_pages_waited_for(); }
 
 private:
     const std::filesystem::path assets_ = asset_folder();

@@ -1,10 +1,10 @@
 #include "platform/render/picture_atlas.h"
 
-#include <SDL2/SDL_image.h>
 #include <fmt/core.h>
 
 #include <fstream>
 #include <unordered_map>
+#include <utility>
 
 namespace td {
 namespace {
@@ -14,22 +14,6 @@ constexpr double rounding = 1.001;
 
 void require_file(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) throw std::runtime_error("missing asset: " + file.string());
-}
-
-/// A page's pixels, four bytes to a pixel, red first; none if the file can't be read or has not the size the index
-/// gives it, and then why.
-Owned<SDL_Surface> read_page(const std::filesystem::path& file, int width, int height, std::string& failure) {
-    Owned<SDL_Surface> pixels(IMG_Load(file.c_str()));
-    if (pixels && pixels->format->format != SDL_PIXELFORMAT_RGBA32) {
-        pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!pixels) {
-        failure = SDL_GetError();
-    } else if (pixels->w != width || pixels->h != height) {
-        failure = fmt::format("it is {} x {} pixels, not {} x {}", pixels->w, pixels->h, width, height);
-        pixels.reset();
-    }
-    return pixels;
 }
 
 }  // namespace
@@ -83,6 +67,8 @@ Region PictureAtlas::find(Pic picture, int frame, double scale) {
     const Copy* held = sharp_only_ ? nullptr : loaded_copy_near(copies, scale, changing(copies, scale));
     const Copy* copy = held != nullptr ? held : &sharp(copies, scale);
     for (copy = usable(copies, *copy); copy != nullptr && !pages_[copy->page].texture; copy = usable(copies, *copy)) {
+        // The first page that a frame lacks is a sign of others: they are asked for now, to be read side by side.
+        if (before_first_load_ && !std::exchange(loaded_in_frame_, true)) before_first_load_();
         let_go_of_other_copies(copies);
         load(pages_[copy->page]);
     }
@@ -130,6 +116,11 @@ const PictureAtlas::Copy* PictureAtlas::loaded_copy_near(const Copies& copies, d
     return nullptr;
 }
 
+const PictureAtlas::Copy& PictureAtlas::copy_at_rest(const Copies& copies, double scale) const {
+    const Copy* loaded = sharp_only_ ? nullptr : loaded_copy_near(copies, scale, false);
+    return loaded != nullptr ? *loaded : sharp(copies, scale);
+}
+
 // In place of a copy on a damaged page, the next larger one, or else the next smaller.
 const PictureAtlas::Copy* PictureAtlas::usable(const Copies& copies, const Copy& wanted) const {
     const auto at = copies.sizes.begin() + (&wanted - copies.sizes.data());
@@ -148,11 +139,55 @@ void PictureAtlas::let_go_of_other_copies(const Copies& copies) {
     }
 }
 
+void PictureAtlas::expect(Pic picture, int frame, double scale, bool now) {
+    const Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
+    const Copy* copy = usable(copies, copy_at_rest(copies, scale));
+    if (copy != nullptr && !pages_[copy->page].texture) ask(copy->page, now);
+}
+
+// A page read for a frame yet to come is spared for a while, as if seen.
+constexpr long frames_spared = 30;
+
+// Every copy that a zoom will pass through on its way, which it shows in turn. A picture that shrinks keeps a larger
+// copy for a while, and needs only the one it ends on.
+void PictureAtlas::expect(Pic picture, int frame, double from, double to) {
+    const Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
+    const bool growing = to > from;
+    const Copy* held = growing && !sharp_only_ ? loaded_copy_near(copies, from, true) : nullptr;
+    const double first = growing ? (held != nullptr ? *held : sharp(copies, from)).scale : 0;
+    const Copy& last = growing ? sharp(copies, to) : copy_at_rest(copies, to);
+    for (const Copy& copy : copies.sizes) {
+        if (copy.scale < first || copy.scale > last.scale || (!growing && copy.page != last.page)) continue;
+        Page& page = pages_[copy.page];
+        if (page.damaged) continue;
+        // Kept, too, while it is on the way.
+        if (page.texture) page.last_seen = std::max(page.last_seen, frame_number_ + frames_spared);
+        if (!page.texture) ask(copy.page, false);
+    }
+}
+
+void PictureAtlas::ask(std::size_t index, bool now) {
+    Page& page = pages_[index];
+    if (page.damaged) return;
+    if (page.asked_in < 0) page.asked_in = frame_number_;
+    ahead_.ask(index, folder_ / page.file, now);
+}
+
 void PictureAtlas::load(Page& page) {
     make_room(page.bytes());
+    const auto index = static_cast<std::size_t>(&page - pages_.data());
+    unforeseen_ += page.asked_in < 0 || page.asked_in == frame_number_ ? 1 : 0;
+    page.asked_in = -1;
     const std::filesystem::path file = folder_ / page.file;
+    PagesAhead::Taken taken{};
     std::string failure;
-    const auto pixels = read_page(file, page.width, page.height, failure);
+    auto pixels = ahead_.take(index, file, taken, failure);
+    read_here_ += taken == PagesAhead::Taken::read_here ? 1 : 0;
+    waited_ = waited_ || taken == PagesAhead::Taken::waited;
+    if (pixels && (pixels->w != page.width || pixels->h != page.height)) {
+        failure = fmt::format("it is {} x {} pixels, not {} x {}", pixels->w, pixels->h, page.width, page.height);
+        pixels.reset();
+    }
     if (!pixels) {
         fmt::print(stderr, "can't use the pictures in {}: {}\n", file.string(), failure);
         page.damaged = true;
@@ -165,8 +200,39 @@ void PictureAtlas::load(Page& page) {
 
 void PictureAtlas::begin_frame() {
     ++frame_number_;
+    most_waited_for_ = std::max(most_waited_for_, pages_waited_for());
+    most_unforeseen_ = std::max(most_unforeseen_, unforeseen_);
+    read_here_ = unforeseen_ = 0;
+    waited_ = loaded_in_frame_ = false;
     make_room(0);
+    load_pages_read_ahead();
 }
+
+// Making a texture of a page takes a millisecond or more, so a frame takes in only a few of the pages read for it;
+// those that it draws at once it takes as it draws them.
+void PictureAtlas::load_pages_read_ahead() {
+    constexpr std::size_t most_bytes = 2 << 20;
+    for (std::size_t bytes = 0; bytes < most_bytes;) {
+        const auto read = ahead_.finished();
+        if (!read) return;
+        Page& page = pages_[*read];
+        if (page.texture) {
+            PagesAhead::Taken taken{};
+            std::string failure;
+            ahead_.take(*read, folder_ / page.file, taken, failure);
+            continue;
+        }
+        load(page);
+        page.last_seen = frame_number_ + frames_spared;
+        bytes += page.bytes();
+    }
+}
+
+int PictureAtlas::take_most_pages_waited_for() {
+    return std::max(std::exchange(most_waited_for_, 0), pages_waited_for());
+}
+
+int PictureAtlas::take_most_unforeseen_pages() { return std::max(std::exchange(most_unforeseen_, 0), unforeseen_); }
 
 // A smaller window draws smaller copies, but a zoomed tower behind the result screen takes 33 MiB even at 360 x 640.
 std::size_t PictureAtlas::ceiling() const {

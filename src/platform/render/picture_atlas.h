@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/render/batch.h"
+#include "platform/render/pages_ahead.h"
 
 namespace td {
 
@@ -19,11 +21,25 @@ public:
     /// frame to frame, as in a zoom, it keeps a copy it has loaded if that is near enough. A page that can't be read is
     /// reported once and its pictures are drawn from another copy, or not at all: then the region has no texture.
     Region find(Pic picture, int frame, double scale);
-    /// Pages found before this may be unloaded from now on.
+    /// Called by `find` once in a frame, before the first page that the frame lacks is loaded.
+    void before_first_load(std::function<void()> call) { before_first_load_ = std::move(call); }
+    /// Has the page that `find` would take at `scale` read off the game's thread, if it is not loaded: before any
+    /// other if it is wanted `now`, in this frame.
+    void expect(Pic picture, int frame, double scale, bool now = false);
+    /// Has read ahead, and keeps, the pages that a picture drawn at `from` will be drawn from as it zooms to `to`.
+    void expect(Pic picture, int frame, double from, double to);
+    /// Pages found before this may be unloaded from now on. Pages read ahead since the last frame are made into
+    /// textures.
     void begin_frame();
 
     std::size_t loaded_bytes() const;
     long pages_loaded() const { return pages_loaded_; }  ///< So far, counting each time a page comes back.
+    /// The most pages that one frame since the last call had to wait for one after another: each that it read on the
+    /// game's thread, and one for all those that it found being read on the side.
+    int take_most_pages_waited_for();
+    /// The most pages that one frame since the last call loaded without their having been asked for in an earlier
+    /// frame.
+    int take_most_unforeseen_pages();
     /// How many times a picture has been drawn from another copy than in the frame before. What was painted with the
     /// old one must be painted again.
     long copies_changed() const { return copies_changed_; }
@@ -48,6 +64,7 @@ private:
         std::unique_ptr<Texture> texture;
         long last_seen = 0;
         bool damaged = false;
+        long asked_in = -1;  ///< The frame in which it was first asked to be read on the side, until it is loaded.
 
         std::size_t bytes() const { return std::size_t{4} * width * height; }
     };
@@ -70,8 +87,12 @@ private:
     static const Copy& sharp(const Copies& copies, double scale);
     const Copy* loaded_copy_near(const Copies& copies, double scale, bool changing) const;
     const Copy* usable(const Copies& copies, const Copy& wanted) const;
+    /// The copy that `find` would take at rest.
+    const Copy& copy_at_rest(const Copies& copies, double scale) const;
     void let_go_of_other_copies(const Copies& copies);
+    void ask(std::size_t page, bool now);
     void load(Page& page);
+    void load_pages_read_ahead();
     void make_room(std::size_t bytes);
 
     Device& device_;
@@ -82,6 +103,17 @@ private:
     long pages_loaded_ = 0;
     long copies_changed_ = 0;
     bool sharp_only_ = false;
+    int pages_waited_for() const { return read_here_ + (waited_ ? 1 : 0); }
+    // In this frame:
+    int read_here_ = 0;
+    bool waited_ = false;
+    bool loaded_in_frame_ = false;
+    int unforeseen_ = 0;
+    // In any frame so far:
+    int most_waited_for_ = 0;
+    int most_unforeseen_ = 0;
+    std::function<void()> before_first_load_;
+    PagesAhead ahead_;
 };
 
 }  // namespace td

@@ -59,6 +59,26 @@ bool outside(const Quad& corners, const SDL_Rect& clip) {
            topmost.y >= clip.y + clip.h;
 }
 
+/// A share of the way from one view to another, each a placement onto the same output: the part of the space that is
+/// shown moves and shrinks evenly, as a zoom does. Placements that turn are mixed as they stand.
+Affine between(const Affine& from, const Affine& to, double share) {
+    const auto mix = [&](auto a, auto b) { return a + (b - a) * share; };
+    const bool upright = from.x_axis.y == 0 && from.y_axis.x == 0 && to.x_axis.y == 0 && to.y_axis.x == 0;
+    if (!upright || from.x_axis.x == 0 || from.y_axis.y == 0 || to.x_axis.x == 0 || to.y_axis.y == 0) {
+        return {mix(from.origin, to.origin), mix(from.x_axis, to.x_axis), mix(from.y_axis, to.y_axis)};
+    }
+    // What of the space lies at the output's corner (0, 0) and how many pixels a unit of it takes, on each axis.
+    const auto view_of = [](const Affine& place) {
+        return std::pair(Vec2{-place.origin.x / place.x_axis.x, -place.origin.y / place.y_axis.y},
+                         Vec2{1 / place.x_axis.x, 1 / place.y_axis.y});
+    };
+    const auto [corner_from, unit_from] = view_of(from);
+    const auto [corner_to, unit_to] = view_of(to);
+    const Vec2 corner = mix(corner_from, corner_to);
+    const Vec2 unit = mix(unit_from, unit_to);
+    return {{-corner.x / unit.x, -corner.y / unit.y}, {1 / unit.x, 0}, {0, 1 / unit.y}};
+}
+
 bool holds(const Box& outer, const Box& inner) {
     return outer.contains({inner.left, inner.top}) && outer.contains({inner.right, inner.bottom});
 }
@@ -109,6 +129,16 @@ void Renderer::draw(const DrawList& list) {
                                      {area.left, area.bottom});
     screen_to_pixels_ = screen_to_output_;
     pictures_.begin_frame();
+    const bool coming = !list.expected.empty() || std::ranges::any_of(list.spaces, [](const DrawList::Space& space) {
+        return space.heading.has_value();
+    });
+    if (coming) look_ahead(list);
+    pictures_.before_first_load([this, &list, coming] {
+        if (!coming) look_ahead(list);
+    });
+    // Only while this list is drawn.
+    const auto done = std::unique_ptr<PictureAtlas, void (*)(PictureAtlas*)>(
+        &pictures_, [](PictureAtlas* pictures) { pictures->before_first_load({}); });
 
     // What an opaque screen hides is not drawn at all, the scenery included.
     if (const std::size_t cover = last_cover(list); cover > 0) {
@@ -130,6 +160,61 @@ void Renderer::draw(const DrawList& list) {
     for (const SDL_Rect& changed : *repaint) paint_scenery(list, *bounds, changed);
     device_.draw_on(nullptr);
     show_kept_scenery(list);
+}
+
+// Once a frame lacks a page, every page that it will draw from is asked for, so that those not loaded are read side by
+// side rather than one after another; and in every frame of a zoom, or before a screen opens, so are the pages that
+// they will draw from, while the game plays on.
+void Renderer::look_ahead(const DrawList& list) {
+    const double output_scale = magnification(screen_to_output_);
+    for (const DrawList::Expected& expected : list.expected) {
+        pictures_.expect(expected.picture, expected.frame, expected.scale * output_scale);
+    }
+    // What a picture will look like at stages of a zoom: a view closing in passes over pictures that it will leave.
+    constexpr std::array stages{0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875, 1.0};
+    // The view may still move a little as it comes to rest.
+    const SDL_Rect rest{-output_.x / 4, -output_.y / 4, output_.x * 3 / 2, output_.y * 3 / 2};
+    Affine to_pixels;
+    std::optional<Affine> heading;
+    SDL_Rect clip{};
+    // The scenery keeps the pages of all its pictures, in sight or not.
+    bool scenery = true;
+    const auto look_at = [&](Pic picture, int frame, const auto& shown_through) {
+        const auto [corners, scale] = shown_through(to_pixels);
+        if (scenery || !outside(corners, clip)) pictures_.expect(picture, frame, scale, true);
+        if (!heading) return;
+        double largest = 0;
+        for (const double stage : stages) {
+            const auto [corners_then, scale_then] = shown_through(between(to_pixels, *heading, stage));
+            if (!outside(corners_then, rest)) largest = std::max(largest, scale_then);
+        }
+        if (largest > 0) pictures_.expect(picture, frame, scale, largest);
+    };
+    // What an opaque screen hides is not drawn, and neither is what it will hide.
+    const std::size_t first = last_cover(list);
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawList::Command& command = list.commands[i];
+        scenery = i < list.backdrop_end;
+        if (const auto* use = std::get_if<DrawList::UseSpace>(&command)) {
+            const DrawList::Space& space = list.spaces[use->index];
+            to_pixels = screen_to_output_ * space.to_screen;
+            heading = space.heading ? std::optional(screen_to_output_ * *space.heading) : std::nullopt;
+            clip = pixels_of(space.clip.value_or(screen_box), screen_to_output_);
+        } else if (i < first) {
+            continue;
+        } else if (const auto* sprite = std::get_if<DrawList::Sprite>(&command)) {
+            if (sprite->picture == no_picture) continue;
+            look_at(sprite->picture, sprite->frame, [&](const Affine& through) {
+                const Affine place = placement_of(*sprite, through);
+                return std::pair(corners_of(outline_of(*sprite), place), magnification(place));
+            });
+        } else if (const auto* patch = std::get_if<DrawList::Patch>(&command)) {
+            look_at(patch->picture, patch->frame, [&](const Affine& through) {
+                const Quad corners = corners_of(list, *patch, through);
+                return std::pair(corners, magnification(widen(patch->part), corners));
+            });
+        }
+    }
 }
 
 void Renderer::draw_on_top(const DrawList& list) { draw_commands(list, 0, list.commands.size()); }

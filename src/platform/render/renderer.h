@@ -23,6 +23,7 @@ public:
     double take_blended_area() { return batch_.take_blended_area() + std::exchange(kept_scenery_shown_, 0.0); }
 
 private:
+    void look_ahead(const DrawList& list);
     void clear(const DrawList& list);
     void draw_commands(const DrawList& list, std::size_t first, std::size_t end);
     /// In pixels of the output, by command; none if the scenery can't be kept.

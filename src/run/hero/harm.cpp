@@ -247,6 +247,9 @@ void player::CheckPlayerIsDie() {
     s_set_atr(*this, Grants::given);
 }
 
+/// How much of the room the view shows once it has closed in on a fallen hero.
+constexpr Vec2 closest_view{202.5, 360};
+
 /// The hero tumbles backward and fades, while time slows and the view closes in.
 void player::fall() {
     set_v2s(slot_hp, 0);
@@ -256,11 +259,15 @@ void player::fall() {
     if (rvsp > 0) depth = depths::falling_fighter;
 
     const double speed = game().GAME_SPEED = std::max(game().GAME_SPEED - 0.1, 0.2);
-    view().follows = *this;
-    if (view().height > 360) {
-        view().width -= 27 * speed;
-        view().height -= 48 * speed;
+    View& camera = view();
+    camera.follows = *this;
+    if (camera.height > closest_view.y) {
+        camera.width -= 27 * speed;
+        camera.height -= 48 * speed;
     }
+    const Vec2 corner{std::clamp(x - closest_view.x / 2, 0.0, screen_width - closest_view.x),
+                      std::clamp(y - closest_view.y / 2, 0.0, screen_height - closest_view.y)};
+    camera.heading = Box::spanning(corner, corner + closest_view);
 
     rotation += 10 * speed * img_dir;
     x -= 5 * speed * img_dir;

@@ -133,6 +133,14 @@ void ResultScreen::draw(Canvas& canvas, const system& run) {
     draw_buttons(canvas, run);
 }
 
+void ResultScreen::expect(Canvas& canvas, const system& run) const {
+    for (const Button button : {btn_home, btn_upload, btn_league, btn_revive}) {
+        if (is_offered(button, run.n_mode))
+            canvas.expect(menu[button].picture, menu[button].frame, 0.9 * menu[button].size);
+    }
+    for (const double scale : {0.5, 1.2, 1.5}) canvas.expect(Pic::s_star, 0, scale);
+}
+
 void ResultScreen::draw_headline(Canvas& canvas, const system& run) const {
     const double y = 180 + slide(3) + 2 * std::sin(atime2);
     if (run.n_mode == mode_daily) {

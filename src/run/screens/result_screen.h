@@ -21,6 +21,8 @@ public:
 
     void step(system& run);
     void draw(Canvas& canvas, const system& run);
+    /// Says what the screen will draw once it opens, while the hero falls.
+    void expect(Canvas& canvas, const system& run) const;
 
 private:
     /// How far below its place something still is. What has the greater `haste` has less far to come.

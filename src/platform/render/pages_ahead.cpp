@@ -1,0 +1,112 @@
+#include "platform/render/pages_ahead.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+namespace td {
+
+Owned<SDL_Surface> decode_page(const std::filesystem::path& file, std::string& failure) {
+    Owned<SDL_Surface> pixels(IMG_Load(file.c_str()));
+    if (pixels && pixels->format->format != SDL_PIXELFORMAT_RGBA32) {
+        pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!pixels) failure = SDL_GetError();
+    return pixels;
+}
+
+PagesAhead::PagesAhead(int readers) {
+    // The first PNG read sets the image library up, which is not safe to do from two threads at once.
+    IMG_Init(IMG_INIT_PNG);
+    for (int i = 0; i < readers; ++i) {
+        readers_.emplace_back([this](const std::stop_token& stop) { read_pages(stop); });
+    }
+}
+
+PagesAhead::~PagesAhead() {
+    for (std::jthread& reader : readers_) reader.request_stop();
+    readers_.clear();
+}
+
+// A few pages read side by side are enough for any screen, and the game keeps a core of its own.
+int PagesAhead::default_readers() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 3);
+}
+
+void PagesAhead::ask(std::size_t page, const std::filesystem::path& file, bool now) {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto known = jobs_.find(page); known != jobs_.end()) {
+            if (now && std::erase(wanted_later_, page) > 0) wanted_now_.push_back(page);
+            return;
+        }
+        jobs_[page].file = file;
+        (now ? wanted_now_ : wanted_later_).push_back(page);
+    }
+    changed_.notify_one();
+}
+
+Owned<SDL_Surface> PagesAhead::take(std::size_t page, const std::filesystem::path& file, Taken& taken,
+                                    std::string& failure) {
+    std::unique_lock lock(mutex_);
+    const auto job = jobs_.find(page);
+    if (job != jobs_.end() && job->second.started) {
+        taken = job->second.done ? Taken::ready : Taken::waited;
+        changed_.wait(lock, [&] { return job->second.done; });
+        Job done = std::move(job->second);
+        jobs_.erase(job);
+        failure = std::move(done.failure);
+        return std::move(done.pixels);
+    }
+    // Not started: it is quicker to read it here than to wait for a reader to come to it.
+    taken = Taken::read_here;
+    if (job != jobs_.end()) {
+        jobs_.erase(job);
+        std::erase(wanted_now_, page);
+        std::erase(wanted_later_, page);
+    }
+    lock.unlock();
+    return decode_page(file, failure);
+}
+
+std::optional<std::size_t> PagesAhead::finished() {
+    const std::scoped_lock lock(mutex_);
+    for (const auto& [page, job] : jobs_) {
+        if (job.done) return page;
+    }
+    return std::nullopt;
+}
+
+bool PagesAhead::asked(std::size_t page) {
+    const std::scoped_lock lock(mutex_);
+    return jobs_.contains(page);
+}
+
+void PagesAhead::read_pages(const std::stop_token& stop) {
+    while (true) {
+        std::unique_lock lock(mutex_);
+        if (!changed_.wait(lock, stop, [&] { return !wanted_now_.empty() || !wanted_later_.empty(); })) return;
+        std::deque<std::size_t>& first = wanted_now_.empty() ? wanted_later_ : wanted_now_;
+        const std::size_t page = first.front();
+        first.pop_front();
+        Job& job = jobs_.at(page);
+        job.started = true;
+        const std::filesystem::path file = job.file;
+        lock.unlock();
+
+        std::string failure;
+        Owned<SDL_Surface> pixels = decode_page(file, failure);
+
+        lock.lock();
+        // A job is found by its page number, and nobody takes one that is under way but this thread.
+        Job& done = jobs_.at(page);
+        done.pixels = std::move(pixels);
+        done.failure = std::move(failure);
+        done.done = true;
+        lock.unlock();
+        changed_.notify_all();
+    }
+}
+
+}  // namespace td

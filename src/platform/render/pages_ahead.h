@@ -1,0 +1,72 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sdl.h"
+
+namespace td {
+
+/// A page's pixels as read from its file, in `SDL_PIXELFORMAT_RGBA32`; none if it can't be read, and then why.
+Owned<SDL_Surface> decode_page(const std::filesystem::path& file, std::string& failure);
+
+/// Gets pages ready before a frame draws from them. Reading a page from its file takes longer than a frame, and a
+/// screen that opens or a view that zooms needs many pages at once; so their files are read by threads of their own,
+/// while the game plays on, and a frame finds them waiting. Only reading is done here: textures are made and filled on
+/// the game's thread, which owns the device.
+///
+/// Nothing that the game decides depends on this: a page that is not ready when it is drawn is read there and then.
+class PagesAhead {
+public:
+    /// Starts `readers` threads, which sleep while there is nothing to read.
+    explicit PagesAhead(int readers = default_readers());
+    ~PagesAhead();
+    PagesAhead(const PagesAhead&) = delete;
+    PagesAhead& operator=(const PagesAhead&) = delete;
+
+    static int default_readers();
+
+    /// Has a page read by another thread, unless it is being read or has been already. Pages that are wanted `now`
+    /// go before those wanted later.
+    void ask(std::size_t page, const std::filesystem::path& file, bool now = false);
+    /// How a page came to be taken.
+    enum class Taken : std::uint8_t {
+        ready,      ///< Read already.
+        waited,     ///< Under way, and waited for: pages being read side by side are waited for together.
+        read_here,  ///< Read by the thread that took it.
+    };
+    /// A page's pixels. Those that were asked for are taken as they are, or waited for if they are under way, and any
+    /// other page is read here. None if the file can't be read, and then why.
+    Owned<SDL_Surface> take(std::size_t page, const std::filesystem::path& file, Taken& taken, std::string& failure);
+    /// A page that has been read and is waiting to be taken, if there is one.
+    std::optional<std::size_t> finished();
+    /// Whether a page was asked for and has not been taken.
+    bool asked(std::size_t page);
+
+private:
+    struct Job {
+        std::filesystem::path file;
+        bool started = false;
+        bool done = false;
+        Owned<SDL_Surface> pixels;
+        std::string failure;
+    };
+    void read_pages(const std::stop_token& stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::unordered_map<std::size_t, Job> jobs_;
+    // Asked for and not yet started, oldest first: those wanted now, and then the others.
+    std::deque<std::size_t> wanted_now_;
+    std::deque<std::size_t> wanted_later_;
+    std::vector<std::jthread> readers_;  ///< Last, so that they stop before anything they use goes.
+};
+
+}  // namespace td
