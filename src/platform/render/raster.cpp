@@ -592,11 +592,12 @@ void Rasteriser::draw(const Texels* texels, Blend blend, std::span<const SDL_Ver
             i += 3;
             continue;
         }
-        if (i + 6 <= indices.size() && usable(i, 6) && quad(vertices, &indices[i])) {
+        const bool sound = usable(i, 3);
+        if (sound && i + 6 <= indices.size() && usable(i + 3, 3) && quad(vertices, &indices[i])) {
             i += 6;
             continue;
         }
-        if (usable(i, 3)) triangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+        if (sound) triangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
         i += 3;
     }
 }
