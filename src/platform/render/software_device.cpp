@@ -60,7 +60,7 @@ struct Reach {
 };
 
 Reach reach_of(std::span<const SDL_Vertex> vertices, std::span<const int> indices, const SDL_Rect& clip) {
-    Reach reach{.top = clip.y + clip.h, .bottom = clip.y};
+    Reach reach{.top = static_cast<double>(clip.y + clip.h), .bottom = static_cast<double>(clip.y)};
     const auto at = [&](int index) {
         return index >= 0 && static_cast<std::size_t>(index) < vertices.size() ? vertices[index].position
                                                                                : SDL_FPoint{};
