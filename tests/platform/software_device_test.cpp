@@ -462,5 +462,59 @@ TEST(SharedRows, RasterisersThatShareTheRowsPaintWhatOneWould) {
     for (const int shares : {2, 3, 4}) EXPECT_EQ(paint(shares), alone) << shares;
 }
 
+// A batch of many small triangles is shared in bands of rows instead, each rasteriser clipped to its own band and
+// passing over the triangles that lie wholly beyond it. That must neither paint a row twice nor leave one out, nor
+// change how the triangles pair into rectangles: here dots and upright quads straddle the bands' edges, and two
+// triangles that make no rectangle lie half beyond one.
+TEST(SharedRows, RasterisersThatShareTheRowsInBandsPaintWhatOneWould) {
+    constexpr int side = 64;
+    std::vector<raster::Pixel> texels(8 * 8);
+    for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = raster::premultiplied(int(i) * 4, 200, 30, 230);
+    const raster::Texels picture{texels.data(), 8, 8, 8, true};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const auto corner = [&](float x, float y, float u, float v, Uint8 alpha = 150) {
+        vertices.push_back({{x, y}, {220, 190, 255, alpha}, {u, v}});
+        return static_cast<int>(vertices.size()) - 1;
+    };
+    for (int dot = 0; dot < 40; ++dot) {  // A smoothed dot: a faint ring of its own colour round a fan.
+        const float x = 3.3F + static_cast<float>(dot % 8) * 7.7F, y = 2.6F + static_cast<float>(dot / 8) * 12.9F;
+        const int centre = corner(x, y, 0.5F, 0.5F);
+        for (int i = 0; i < 8; ++i) {
+            const double angle = i * std::numbers::pi / 4;
+            corner(x + static_cast<float>(2.5 * std::cos(angle)), y + static_cast<float>(2.5 * std::sin(angle)), 0, 0);
+            corner(x + static_cast<float>(3.5 * std::cos(angle)), y + static_cast<float>(3.5 * std::sin(angle)), 1, 1,
+                   0);
+        }
+        for (int i = 0; i < 8; ++i) {
+            const int inner = centre + 1 + 2 * i, next = centre + 1 + 2 * ((i + 1) % 8);
+            indices.insert(indices.end(), {centre, inner, next, inner, inner + 1, next + 1, inner, next + 1, next});
+        }
+    }
+    for (const float top : {-9.0F, 7.5F, 20.25F, 40.0F, 70.0F}) {  // Upright quads, some wholly off the picture.
+        const int first = corner(10, top, 0, 0);
+        corner(50, top, 1, 0), corner(50, top + 11.5F, 1, 1), corner(10, top + 11.5F, 0, 1);
+        for (const int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+    }
+    const int high = corner(2, -20, 0, 0), low = corner(60, 30, 1, 1);
+    indices.insert(indices.end(), {high, corner(60, -20, 1, 0), corner(2, -8, 0, 1), high, low, corner(2, 30, 0, 1)});
+
+    const SDL_Rect clip{1, 2, side - 3, side - 5};
+    const auto paint = [&](int shares) {
+        std::vector<raster::Pixel> pixels(side * side, raster::opaque(colours::ink));
+        const raster::Image image{pixels.data(), side, side, side};
+        for (int share = 0; share < shares; ++share) {
+            const int from = clip.y + clip.h * share / shares, to = clip.y + clip.h * (share + 1) / shares;
+            raster::Rasteriser rasteriser;
+            rasteriser.aim(image, {clip.x, from, clip.w, to - from});
+            rasteriser.draw(&picture, Blend::additive, vertices, indices);
+            rasteriser.draw(nullptr, Blend::normal, vertices, indices);
+        }
+        return pixels;
+    };
+    const auto alone = paint(1);
+    for (const int shares : {2, 3, 6, 11}) EXPECT_EQ(paint(shares), alone) << shares;
+}
+
 }  // namespace
 }  // namespace td

@@ -1,11 +1,16 @@
 // Frames of the game as the window draws them, with the game's own rasteriser in a window of 720 x 1280: how long
 // drawing one takes on one core, and how much it paints, the summed area of everything handed to the rasteriser in
 // screens. Painted afresh, the tower alone is four screens' worth of layers; kept, it costs one, and the title paints
-// 2.2 screens a frame and a boss fight 2.1 (the targets leave room for a little more).
+// 2.2 screens a frame and a boss fight 2.1 (the targets leave room for a little more). The tour's every screen is timed
+// as well, and the slowest reported.
 
 #include <benchmark/benchmark.h>
 
+#include <fmt/core.h>
 #include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 #include "bench/target.h"
 #include "harness/duel.h"
@@ -85,6 +90,27 @@ void bag_frames(benchmark::State& state) {
 }
 BENCHMARK(bag_frames)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);
 
+/// Every screen of the tour, drawn by the playtest program as the game draws a screen held still: the slowest frame,
+/// as the least of several of its draws.
+void tour_frames(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::string command = fmt::format("'{}' frames --width 720 2>/dev/null", PLAYTEST_PROGRAM);
+        const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+        char line[4096];
+        int screens = 0;
+        double slowest = 0;
+        char name[256] = {};
+        if (!output || fgets(line, sizeof line, output.get()) == nullptr ||
+            std::sscanf(line, "%d %lf %255s", &screens, &slowest, name) != 3) {
+            return state.SkipWithError("no figures from the tour");
+        }
+        state.counters["screens"] = screens;
+        state.counters["slowest_us"] = slowest;
+        state.SetLabel(name);
+    }
+}
+BENCHMARK(tour_frames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 const Target title_time({.what = "Drawing a frame of the title with the software device, in microseconds",
                          .benchmark = "title_frames",
                          .at_most = 5000});
@@ -94,6 +120,10 @@ const Target boss_time({.what = "Drawing a frame of a boss fight with the softwa
 const Target bag_time({.what = "Drawing a frame of the bag, the heaviest screen, in microseconds",
                        .benchmark = "bag_frames",
                        .at_most = 8000});
+const Target tour_time({.what = "Drawing a frame of the slowest of the tour's screens, in microseconds",
+                        .benchmark = "tour_frames",
+                        .counter = "slowest_us",
+                        .at_most = 8000});
 const Target title_area({.what = "What a frame of the title paints, in screens",
                          .benchmark = "title_frames",
                          .counter = "screens",

@@ -13,6 +13,7 @@ struct Command {
 constexpr Command commands[] = {
     {"tour", td::tour_command, "--out DIR [--only PREFIX] [--width PIXELS]"},
     {"sharpness", td::sharpness_command, "--out DIR [--only PREFIX] [--width PIXELS]"},
+    {"frames", td::frames_command, "[--only PREFIX] [--width PIXELS] [--repeats N]"},
     {"sheets", td::sheets_command, "--out DIR"},
     {"run", td::run_command,
      "--seed N --floors N [--mode normal|speed|daily|arcade] [--difficulty 0..2] [--hero 0..7] [--boost] [--tutorial]\n"

@@ -3,6 +3,9 @@
 #include <SDL2/SDL_image.h>
 #include <fmt/core.h>
 
+#include <chrono>
+#include <limits>
+
 #include "platform/disk_files.h"
 #include "platform/render/offscreen_display.h"
 #include "playtest/commands.h"
@@ -32,15 +35,30 @@ void Tour::snap(std::string_view name, const DrawList& on_top) {
         display_.renderer().draw(world().draw_list());
         display_.renderer().draw_on_top(on_top);
     }
+    if (frame_times != nullptr) {
+        // The least of several: whatever else the machine is doing can only add.
+        double least = std::numeric_limits<double>::infinity();
+        for (int time = 0; time < repeats; ++time) {
+            const auto begun = std::chrono::steady_clock::now();
+            display_.renderer().draw(world().draw_list());
+            display_.renderer().draw_on_top(on_top);
+            least = std::min(
+                least, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begun).count());
+        }
+        frame_times->emplace_back(least, std::string(name));
+        return;
+    }
     display_.save_png(file);
     if (!quiet) fmt::print("{}\n", file.string());
 }
 
 namespace {
 
-/// Plays the scenes whose names begin with `prefix` in a window `width` pixels wide, into `folder`.
-void play_tour(const std::filesystem::path& folder, const std::string& prefix, int width, bool sharp_only, bool quiet) {
-    std::filesystem::create_directories(folder);
+/// Plays the scenes whose names begin with `prefix` in a window `width` pixels wide, into `folder`, or timing each
+/// screen into `frame_times`.
+void play_tour(const std::filesystem::path& folder, const std::string& prefix, int width, bool sharp_only, bool quiet,
+               std::vector<std::pair<double, std::string>>* frame_times = nullptr, int repeats = 0) {
+    if (frame_times == nullptr) std::filesystem::create_directories(folder);
     OffscreenDisplay display(width, whole(width * screen_height / screen_width), asset_folder());
     if (sharp_only) display.renderer().pictures().draw_from_sharp_copies_only();
     int played = 0;
@@ -48,6 +66,8 @@ void play_tour(const std::filesystem::path& folder, const std::string& prefix, i
         if (!name.starts_with(prefix)) continue;
         Tour tour(display, folder);
         tour.quiet = quiet;
+        tour.frame_times = frame_times;
+        tour.repeats = repeats;
         play(tour);
         ++played;
     }
@@ -111,6 +131,19 @@ int sharpness_command(Options& options) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(softer); ++i) {
         fmt::print("{} {:.4f}\n", ratios[i].second, ratios[i].first);
     }
+    return 0;
+}
+
+int frames_command(Options& options) {
+    const std::string prefix = options.optional("--only");
+    const int width = std::stoi(options.optional("--width", "720"));
+    const int repeats = std::stoi(options.optional("--repeats", "10"));
+    options.finish();
+    std::vector<std::pair<double, std::string>> times;
+    play_tour({}, prefix, width, false, true, &times, std::max(repeats, 1));
+    std::ranges::sort(times, std::greater{});
+    fmt::print("{} {:.0f} {}\n", times.size(), times.front().first, times.front().second);
+    for (const auto& [microseconds, name] : times) fmt::print("{} {:.0f}\n", name, microseconds);
     return 0;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "harness/duel.h"
 
@@ -20,6 +23,9 @@ public:
     void snap(std::string_view name, const DrawList& on_top);
 
     bool quiet = false;  ///< Whether the names of the pictures go unprinted.
+    /// Where set, each screen is timed instead of saved: the least of `repeats` draws, in microseconds, by name.
+    std::vector<std::pair<double, std::string>>* frame_times = nullptr;
+    int repeats = 0;
 
 private:
     OffscreenDisplay& display_;

@@ -252,6 +252,35 @@ AVX2 int sample_line(const Pixel* line, std::int64_t across, std::int64_t step, 
     return i;
 }
 
+/// The corners' colours blended across a run, four pixels a step: each lane of 32 bits holds a channel in 1/65536,
+/// with a half added, in the order the channels are stored, the first pixel of `start` in the low half and the
+/// third in the high, the second and fourth a `step` on.
+AVX2 int shade(Pixel* out, const Pixel* source, int count, __m128i start, __m128i step) {
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    const __m256i alpha_lanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i one_step = _mm256_broadcastsi128_si256(step);
+    const __m256i four_steps = _mm256_slli_epi32(one_step, 2);
+    __m256i even = _mm256_add_epi32(_mm256_broadcastsi128_si256(start),
+                                    _mm256_inserti128_si256(_mm256_setzero_si256(), _mm_add_epi32(step, step), 1));
+    __m256i odd = _mm256_add_epi32(even, one_step);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m256i straight = _mm256_packs_epi32(_mm256_srai_epi32(even, 16), _mm256_srai_epi32(odd, 16));
+        straight = _mm256_min_epi16(_mm256_max_epi16(straight, zero), full);
+        __m256i colour = _mm256_or_si256(_mm256_andnot_si256(alpha_lanes, times(straight, alphas(straight))),
+                                         _mm256_and_si256(alpha_lanes, straight));
+        if (source != nullptr) {
+            const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+            colour = times(colour, _mm256_cvtepu8_epi16(texels));
+        }
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(colour, colour), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
+        even = _mm256_add_epi32(even, four_steps);
+        odd = _mm256_add_epi32(odd, four_steps);
+    }
+    return i;
+}
+
 #undef AVX2
 
 }  // namespace avx2
@@ -544,13 +573,31 @@ void Rasteriser::draw(const Texels* texels, Blend blend, std::span<const SDL_Ver
                    std::isfinite(v.tex_coord.y);
         });
     };
+    // A triangle whose corners all lie beyond one side of the clip paints nothing, and is passed over before anything
+    // else is worked out for it. That never parts a rectangle from its other half: both share the rectangle's extent.
+    const float top = static_cast<float>(clip_.y - 1), bottom = static_cast<float>(clip_.y + clip_.h + 1);
+    const float left = static_cast<float>(clip_.x - 1), right = static_cast<float>(clip_.x + clip_.w + 1);
+    const auto beyond = [&](std::size_t first) {
+        const int* const at = &indices[first];
+        for (int k = 0; k < 3; ++k) {
+            if (at[k] < 0 || static_cast<std::size_t>(at[k]) >= vertices.size()) return false;
+        }
+        const SDL_FPoint a = vertices[at[0]].position, b = vertices[at[1]].position, c = vertices[at[2]].position;
+        return (a.y < top && b.y < top && c.y < top) || (a.y > bottom && b.y > bottom && c.y > bottom) ||
+               (a.x < left && b.x < left && c.x < left) || (a.x > right && b.x > right && c.x > right);
+    };
     std::size_t i = 0;
     while (i + 3 <= indices.size()) {
-        if (i + 6 <= indices.size() && usable(i, 6) && quad(vertices, &indices[i])) {
+        if (beyond(i)) {
+            i += 3;
+            continue;
+        }
+        const bool sound = usable(i, 3);
+        if (sound && i + 6 <= indices.size() && usable(i + 3, 3) && quad(vertices, &indices[i])) {
             i += 6;
             continue;
         }
-        if (usable(i, 3)) triangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+        if (sound) triangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
         i += 3;
     }
 }
@@ -829,6 +876,13 @@ const Pixel* Rasteriser::shade(double x, double y, int count, const Pixel* sourc
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
     const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
     const __m128i step = lanes(db, dg, dr, da), twice = _mm_add_epi32(step, step);
+#ifdef __x86_64__
+    if (avx2::present()) {
+        i = avx2::shade(shaded_row_.data(), source, count, lanes(b, g, r, a), step);
+        r += dr * i, g += dg * i, b += db * i, a += da * i;
+    }
+#endif
+    const int first_pair = i;
     __m128i first = lanes(b, g, r, a), second = _mm_add_epi32(first, step);
     for (; i + 2 <= count; i += 2) {
         __m128i straight = _mm_packs_epi32(_mm_srai_epi32(first, 16), _mm_srai_epi32(second, 16));
@@ -843,7 +897,8 @@ const Pixel* Rasteriser::shade(double x, double y, int count, const Pixel* sourc
         first = _mm_add_epi32(first, twice);
         second = _mm_add_epi32(second, twice);
     }
-    r += dr * i, g += dg * i, b += db * i, a += da * i;
+    const int pairs = i - first_pair;
+    r += dr * pairs, g += dg * pairs, b += db * pairs, a += da * pairs;
 #endif
     const auto byte = [](std::int64_t value) {
         return static_cast<int>(std::clamp<std::int64_t>(value >> 16, 0, 255));

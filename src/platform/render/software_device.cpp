@@ -37,8 +37,13 @@ bool drawable(const SDL_Surface& surface) {
 /// A batch that covers fewer pixels than this is painted by one thread: waking the others would cost more than it
 /// saves.
 constexpr double pixels_worth_sharing = 4096;
-/// Nor one whose triangles cover fewer than this many pixels each, on average.
+/// Nor one whose triangles cover fewer than this many pixels each, on average, since every thread would look at each
+/// of them,
 constexpr double pixels_a_triangle_worth_sharing = 256;
+/// unless it has this many: then each thread takes a band of rows, and those of the triangles that reach into it. A
+/// smoothed shape costs more to set up than to paint, so a batch of many small ones, as a field of dots is, is worth
+/// sharing however few pixels it covers.
+constexpr double triangles_worth_sharing = 1024;
 /// Only in a frame after one that painted more than this many times the output's pixels: helpers paint more slowly
 /// side by side than one thread alone, and a frame as light as the title's or a fight's is on time without them.
 constexpr double heavy_frame = 3;
@@ -47,10 +52,15 @@ constexpr double heavy_frame = 3;
 /// does the rest of the frame.
 int shares_of_rows() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 6U)); }
 
-/// About how many pixels the batch's triangles cover within `clip`: each its area, or that of the part of the clip
-/// that its bounds hold, whichever is less.
-double area_of(std::span<const SDL_Vertex> vertices, std::span<const int> indices, const SDL_Rect& clip) {
-    double area = 0;
+/// Where a batch's triangles reach within the clip.
+struct Reach {
+    double area = 0;  ///< About how many pixels they cover: each its area, or that of the part of the clip that its
+                      ///< bounds hold, whichever is less.
+    double top = 0, bottom = 0;  ///< The rows their bounds span, if they cover any.
+};
+
+Reach reach_of(std::span<const SDL_Vertex> vertices, std::span<const int> indices, const SDL_Rect& clip) {
+    Reach reach{.top = static_cast<double>(clip.y + clip.h), .bottom = static_cast<double>(clip.y)};
     const auto at = [&](int index) {
         return index >= 0 && static_cast<std::size_t>(index) < vertices.size() ? vertices[index].position
                                                                                : SDL_FPoint{};
@@ -60,13 +70,15 @@ double area_of(std::span<const SDL_Vertex> vertices, std::span<const int> indice
         const SDL_FPoint a = at(indices[i]), b = at(indices[i + 1]), c = at(indices[i + 2]);
         const double width =
             std::min<double>(right, std::max({a.x, b.x, c.x})) - std::max<double>(left, std::min({a.x, b.x, c.x}));
-        const double height =
-            std::min<double>(bottom, std::max({a.y, b.y, c.y})) - std::max<double>(top, std::min({a.y, b.y, c.y}));
-        if (!(width > 0 && height > 0)) continue;
+        const double from = std::max<double>(top, std::min({a.y, b.y, c.y}));
+        const double to = std::min<double>(bottom, std::max({a.y, b.y, c.y}));
+        if (!(width > 0 && to > from)) continue;
         const double own = std::abs(double{b.x - a.x} * (c.y - a.y) - double{c.x - a.x} * (b.y - a.y)) / 2;
-        area += std::min(own, width * height);
+        reach.area += std::min(own, width * (to - from));
+        reach.top = std::min(reach.top, from);
+        reach.bottom = std::max(reach.bottom, to);
     }
-    return area;
+    return reach;
 }
 
 }  // namespace
@@ -219,19 +231,33 @@ void SoftwareDevice::draw_triangles(const Texture* texture, Blend blend, std::sp
     if (within.w <= 0 || within.h <= 0) return;
     if (texture != nullptr && (texture->size().x <= 0 || texture->size().y <= 0)) return;
     const raster::Texels texels = texture != nullptr ? ours(*texture).texels() : raster::Texels{};
-    const raster::Texels* const from = texture != nullptr ? &texels : nullptr;
-    const double area = area_of(vertices, indices, within);
-    painted_ += area;
-    // Each thread looks at every triangle, so a batch of many small ones, as a smoothed shape is, stays on one.
+    const raster::Texels* const from_texels = texture != nullptr ? &texels : nullptr;
+    const Reach reach = reach_of(vertices, indices, within);
+    painted_ += reach.area;
     const double triangles = static_cast<double>(indices.size() / 3);
-    if (!sharing_ || area < pixels_worth_sharing || area < triangles * pixels_a_triangle_worth_sharing) {
-        rasterisers_[0].aim(canvas_, within);
-        return rasterisers_[0].draw(from, blend, vertices, indices);
-    }
+    const bool small_triangles = reach.area < triangles * pixels_a_triangle_worth_sharing;
     const int shares = static_cast<int>(rasterisers_.size());
+    if (sharing_ && small_triangles && triangles >= triangles_worth_sharing) {
+        // Each thread takes a band of the rows that the triangles reach, and only the triangles that reach into it.
+        // A row a pixel beyond their bounds on either side is enough for the snapping of corners.
+        const int top = std::max(within.y, static_cast<int>(std::floor(reach.top)) - 1);
+        const int bottom = std::min(within.y + within.h, static_cast<int>(std::ceil(reach.bottom)) + 1);
+        if (top >= bottom) return;
+        return crew_->run([&](int share) {
+            const int from = top + (bottom - top) * share / shares, to = top + (bottom - top) * (share + 1) / shares;
+            if (from >= to) return;
+            rasterisers_[share].aim(canvas_, {within.x, from, within.w, to - from});
+            rasterisers_[share].draw(from_texels, blend, vertices, indices);
+        });
+    }
+    if (!sharing_ || reach.area < pixels_worth_sharing || small_triangles) {
+        rasterisers_[0].aim(canvas_, within);
+        return rasterisers_[0].draw(from_texels, blend, vertices, indices);
+    }
+    // Every thread looks at every triangle of the batch, and paints its own stripes of rows.
     crew_->run([&](int share) {
         rasterisers_[share].aim(canvas_, within, {share, shares});
-        rasterisers_[share].draw(from, blend, vertices, indices);
+        rasterisers_[share].draw(from_texels, blend, vertices, indices);
     });
 }
 
