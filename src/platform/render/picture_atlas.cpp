@@ -182,8 +182,10 @@ void PictureAtlas::load(Page& page) {
     PagesAhead::Taken taken{};
     std::string failure;
     auto pixels = ahead_.take(index, file, taken, failure);
+    // A page under way that is waited for after one was read here was being read while that was: the two waits
+    // overlap, and count as one.
+    waited_ = waited_ || (taken == PagesAhead::Taken::waited && read_here_ == 0);
     read_here_ += taken == PagesAhead::Taken::read_here ? 1 : 0;
-    waited_ = waited_ || taken == PagesAhead::Taken::waited;
     if (pixels && (pixels->w != page.width || pixels->h != page.height)) {
         failure = fmt::format("it is {} x {} pixels, not {} x {}", pixels->w, pixels->h, page.width, page.height);
         pixels.reset();

@@ -35,7 +35,7 @@ public:
     std::size_t loaded_bytes() const;
     long pages_loaded() const { return pages_loaded_; }  ///< So far, counting each time a page comes back.
     /// The most pages that one frame since the last call had to wait for one after another: each that it read on the
-    /// game's thread, and one for all those that it found being read on the side.
+    /// game's thread, and one for all those that it found being read on the side before it read any itself.
     int take_most_pages_waited_for();
     /// The most pages that one frame since the last call loaded without their having been asked for in an earlier
     /// frame.
