@@ -101,7 +101,6 @@ private:
     static Passage set_caption(const Offer& offer);
     void shop_wear_texts(const player& hero);
     double box_scale(int slot) const;
-    void expect_boxes(Canvas& canvas) const;
     void draw_board(Canvas& canvas) const;
     void draw_slot(Canvas& canvas, int slot) const;
     void draw_keep_button(Canvas& canvas, int column) const;

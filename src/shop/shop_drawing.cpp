@@ -34,13 +34,6 @@ enum Caption : int {
 constexpr double at_rest = Buttons::Scales{}.rest;
 constexpr double chest_drop = 230;  ///< How much lower the chest's title hangs.
 
-// The sizes of what a box holds, as it stands at rest.
-constexpr double box_size = 0.78;
-constexpr double padlock_size = 0.6;
-constexpr double coin_size = 0.9;
-constexpr double gun_mark_size = 0.34;
-constexpr double glow_size = 0.7;
-
 /// The two corners beside the hero are this wide on either side of their middles.
 constexpr double corner_reach = 122;
 constexpr double corner_middle(bool right) { return right ? 580 : 140; }
@@ -65,7 +58,7 @@ void draw_price(Canvas& canvas, Vec2 right, double price, double tilt, double al
 
     const auto local = placed(canvas, right);
     canvas.rectangle({-width - 46, -17, 0, 17}, {.colour = colours::ink, .alpha = alpha, .corner = 17});
-    canvas.sprite(Pic::coin, {-width - 28, 0}, {.scale = coin_size, .alpha = alpha});
+    canvas.sprite(Pic::coin, {-width - 28, 0}, {.scale = 0.9, .alpha = alpha});
     canvas.text(sum, {-width / 2 - 10, 0},
                 {.font = Font::font, .scale = scale, .angle = tilt, .colour = colour, .alpha = alpha});
 }
@@ -79,17 +72,13 @@ void draw_dots(Canvas& canvas, const Box& felt, double drift, double alpha) {
     }
 }
 
-/// As large as its box allows.
-double goods_scale(const Offer& offer) {
-    const Pic picture = offer.s_getpic();
-    const double room = offer.type == offer_gun ? (offer.thrown ? 170 : 145) : offer.type == offer_outfit ? 124 : 100;
-    return room / std::max(info(picture).width, info(picture).height);
-}
-
-/// A gun lies on the diagonal.
+/// As large as its box allows. A gun lies on the diagonal.
 void draw_goods(Canvas& canvas, const Offer& offer, double alpha) {
-    const double angle = offer.type == offer_gun ? -50.0 : 0;
-    draw_centred(canvas, offer.s_getpic(), {}, {.scale = goods_scale(offer), .angle = angle, .alpha = alpha});
+    const Pic picture = offer.s_getpic();
+    const bool gun = offer.type == offer_gun;
+    const double room = gun ? (offer.thrown ? 170 : 145) : offer.type == offer_outfit ? 124 : 100;
+    const double scale = room / std::max(info(picture).width, info(picture).height);
+    draw_centred(canvas, picture, {}, {.scale = scale, .angle = gun ? -50.0 : 0, .alpha = alpha});
 }
 
 /// A gun's or an outfit's number, level and mark, along the top of its box.
@@ -99,12 +88,11 @@ void draw_gear_labels(Canvas& canvas, const Offer& offer, double alpha) {
     canvas.text(fmt::format("{}N{}", rewarded ? "★" : "", offer.id()), {-76, -68},
                 {.font = Font::font, .align = Align::left, .scale = 0.38, .alpha = alpha});
     if (offer.type == offer_gun) {
-        canvas.sprite(Pic::spr_ui_res_w, {0, -72},
-                      {.frame = s_get_gunres(offer.id()), .scale = gun_mark_size, .alpha = alpha});
+        canvas.sprite(Pic::spr_ui_res_w, {0, -72}, {.frame = s_get_gunres(offer.id()), .scale = 0.34, .alpha = alpha});
     }
     if (offer.level > 0) {
         constexpr Vec2 at{56, -68};
-        canvas.sprite(Pic::glow, at, {.scale = glow_size, .tint = col_gold, .alpha = 0.7 * alpha});
+        canvas.sprite(Pic::glow, at, {.scale = 0.7, .tint = col_gold, .alpha = 0.7 * alpha});
         canvas.text(fmt::format("+{}", offer.level), at,
                     {.font = Font::font, .scale = 0.38, .colour = col_yellow, .alpha = alpha});
     }
@@ -140,9 +128,8 @@ void sys_choose::shop_wear_texts(const player& hero) {
 }
 
 void sys_choose::draw(Canvas& canvas) {
-    const auto screen = canvas.on_screen();
-    if (pp != closing && box_scale(btn_new) < 1) expect_boxes(canvas);
     if (alpha <= 0) return;
+    const auto screen = canvas.on_screen();
     draw_board(canvas);
     for (int slot = 0; slot < slot_count; ++slot) draw_slot(canvas, slot);
     for (int column = 0; column < shop_columns; ++column) draw_keep_button(canvas, column);
@@ -175,49 +162,13 @@ double sys_choose::box_scale(int slot) const {
     return (buttons_.scale(slot) - shrunk) / at_rest;
 }
 
-// The board, its boxes and its buttons grow in all together, each picture passing through a copy of every size on its
-// way, and loading those pages as they came would hold up the frames they grow in. So from the moment the shop is set
-// up they are got ready, at each step of that growth and as a press enlarges them.
-void sys_choose::expect_boxes(Canvas& canvas) const {
-    constexpr int steps = 7;  // From nothing to the size at rest, in as many ticks.
-    constexpr double pressed = Buttons::Scales{}.pressed / at_rest;
-    const auto at_every_step = [&](Pic picture, int picture_frame, double scale) {
-        for (int step = 1; step <= steps; ++step) canvas.expect(picture, picture_frame, scale * step / steps);
-        canvas.expect(picture, picture_frame, scale * pressed);
-    };
-    at_every_step(shop_type == store_chest ? Pic::shop_board_low : Pic::shop_board, 0, 1);
-    canvas.expect(Pic::shop_lamp, 0, 1);
-    for (int column = 0; column < shop_columns; ++column) {
-        if (has_button(btn_keep + column)) at_every_step(Pic::btn_keep, 0, at_rest);
-    }
-    for (const auto& [button, picture] :
-         {std::pair(btn_boss_line, Pic::btn_boss_line), std::pair(btn_leave, Pic::btn_exit),
-          std::pair(btn_refresh, Pic::btn_refresh)}) {
-        if (has_button(button)) at_every_step(picture, 0, at_rest);
-    }
-    for (int slot = 0; slot < slot_count; ++slot) {
-        if (!has_button(slot)) continue;
-        if (closed(slot)) {
-            at_every_step(Pic::offer_box, 0, box_size);
-            at_every_step(Pic::padlock, 0, padlock_size);
-            continue;
-        }
-        const Offer& goods = offer(slot);
-        at_every_step(Pic::offer_box, 0, box_size);
-        const Pic picture = goods.s_getpic();
-        at_every_step(picture, 0, goods_scale(goods));
-        if (goods.type == offer_gun) at_every_step(Pic::spr_ui_res_w, s_get_gunres(goods.id()), gun_mark_size);
-        if (goods.is_gear() && goods.level > 0) at_every_step(Pic::glow, 0, glow_size);
-        if (goods.cost > 0) at_every_step(Pic::coin, 0, coin_size);
-    }
-}
-
 void sys_choose::draw_slot(Canvas& canvas, int slot) const {
+    constexpr double box_size = 0.78;
     if (!has_button(slot) || at_most(box_scale(slot), 0)) return;
     const auto local = placed(canvas, button_at(slot), box_scale(slot));
     if (closed(slot)) {
         canvas.sprite(Pic::offer_box, {}, {.scale = box_size, .alpha = 0.2 * alpha});
-        return canvas.sprite(Pic::padlock, {}, {.scale = padlock_size, .alpha = 0.8 * alpha});
+        return canvas.sprite(Pic::padlock, {}, {.scale = 0.6, .alpha = 0.8 * alpha});
     }
 
     // An empty kept slot is a box like any other, with the picture of an empty place in it.

@@ -21,7 +21,6 @@
 #include "run/controller.h"
 #include "run/run_end.h"
 #include "runtime/canvas.h"
-#include "shop/event_wheel.h"
 
 namespace td {
 namespace {
@@ -135,24 +134,6 @@ TEST_P(Shown, TheDeathZoomAndTheResultFindTheirPagesAskedForAhead) {
     tick(2 * ticks_per_second);
     EXPECT_GT(pictures.pages_loaded() - loaded, 5) << "the zoom shows pictures larger";
     EXPECT_LE(pictures.take_most_unforeseen_pages(), 2);
-}
-
-// The shop is set up while the hero climbs to it, and then its board, boxes and buttons grow in all together, several
-// new pages in one frame if they came unforeseen. Only a spark of its welcome may.
-TEST_P(Shown, TheShopFindsThePagesOfItsBoxesAskedForAhead) {
-    PictureAtlas& pictures = display.renderer().pictures();
-    start_run();
-    beat_boss(*this, 5);
-    destroy_all<sys_event>();
-    create<sys_choose>({}, store_plain);
-    tick(1);
-    pictures.take_most_unforeseen_pages();
-
-    const long loaded = pictures.pages_loaded();
-    ASSERT_TRUE(tick_until([] { return shop().takes_input(); }));
-    tick(ticks_per_second);
-    EXPECT_GT(pictures.pages_loaded() - loaded, 3) << "the shop shows pictures of its own";
-    EXPECT_LE(pictures.take_most_unforeseen_pages(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowSize, Shown,
