@@ -1,5 +1,6 @@
 // Frames of the game as the window draws them, with the game's own rasteriser in a window of 720 x 1280: how long
-// drawing one takes on one core, and how much it paints, the summed area of everything handed to the rasteriser in
+// drawing one takes (light frames on the game's thread alone, a heavy one such as the bag's shared with the
+// rasteriser's helpers), and how much it paints, the summed area of everything handed to the rasteriser in
 // screens. Painted afresh, the tower alone is four screens' worth of layers; kept, it costs one, and the title paints
 // 2.2 screens a frame and a boss fight 2.1 (the targets leave room for a little more). The tour's every screen is timed
 // as well, and the slowest reported.

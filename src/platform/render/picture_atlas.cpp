@@ -191,7 +191,7 @@ void PictureAtlas::load(Page& page) {
         pixels.reset();
     }
     if (!pixels) {
-        fmt::print(stderr, "can't use the pictures in {}: {}\n", file.string(), failure);
+        fmt::print(stderr, "towerduel: can't use the pictures in {}: {}\n", file.string(), failure);
         page.damaged = true;
         return;
     }
@@ -236,7 +236,7 @@ int PictureAtlas::take_most_pages_waited_for() {
 
 int PictureAtlas::take_most_unforeseen_pages() { return std::max(std::exchange(most_unforeseen_, 0), unforeseen_); }
 
-// A smaller window draws smaller copies, but a zoomed tower behind the result screen takes 33 MiB even at 360 x 640.
+// A smaller window draws smaller copies, but a zoomed tower behind the result screen holds 32 MiB even at 360 x 640.
 std::size_t PictureAtlas::ceiling() const {
     constexpr double first_window = 540.0 * 960.0;
     constexpr std::size_t at_first_window = 48 << 20;
