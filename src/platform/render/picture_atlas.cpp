@@ -64,8 +64,7 @@ void PictureAtlas::read_index(const std::filesystem::path& folder) {
 Region PictureAtlas::find(Pic picture, int frame, double scale) {
     Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
     const bool first_this_frame = copies.frame != frame_number_;
-    const Copy* held = sharp_only_ ? nullptr : loaded_copy_near(copies, scale, changing(copies, scale));
-    const Copy* copy = held != nullptr ? held : &sharp(copies, scale);
+    const Copy* copy = &chosen(copies, scale, !sharp_only_ && changing(copies, scale));
     for (copy = usable(copies, *copy); copy != nullptr && !pages_[copy->page].texture; copy = usable(copies, *copy)) {
         // The first page that a frame lacks is a sign of others: they are asked for now, to be read side by side.
         if (before_first_load_ && !std::exchange(loaded_in_frame_, true)) before_first_load_();
@@ -116,9 +115,9 @@ const PictureAtlas::Copy* PictureAtlas::loaded_copy_near(const Copies& copies, d
     return nullptr;
 }
 
-const PictureAtlas::Copy& PictureAtlas::copy_at_rest(const Copies& copies, double scale) const {
-    const Copy* loaded = sharp_only_ ? nullptr : loaded_copy_near(copies, scale, false);
-    return loaded != nullptr ? *loaded : sharp(copies, scale);
+const PictureAtlas::Copy& PictureAtlas::chosen(const Copies& copies, double scale, bool changing) const {
+    const Copy* held = sharp_only_ ? nullptr : loaded_copy_near(copies, scale, changing);
+    return held != nullptr ? *held : sharp(copies, scale);
 }
 
 // In place of a copy on a damaged page, the next larger one, or else the next smaller.
@@ -141,7 +140,7 @@ void PictureAtlas::let_go_of_other_copies(const Copies& copies) {
 
 void PictureAtlas::expect(Pic picture, int frame, double scale, bool now) {
     const Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
-    const Copy* copy = usable(copies, copy_at_rest(copies, scale));
+    const Copy* copy = usable(copies, chosen(copies, scale, false));
     if (copy != nullptr && !pages_[copy->page].texture) ask(copy->page, now);
 }
 
@@ -153,9 +152,8 @@ constexpr long frames_spared = 30;
 void PictureAtlas::expect(Pic picture, int frame, double from, double to) {
     const Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
     const bool growing = to > from;
-    const Copy* held = growing && !sharp_only_ ? loaded_copy_near(copies, from, true) : nullptr;
-    const double first = growing ? (held != nullptr ? *held : sharp(copies, from)).scale : 0;
-    const Copy& last = growing ? sharp(copies, to) : copy_at_rest(copies, to);
+    const double first = growing ? chosen(copies, from, true).scale : 0;
+    const Copy& last = growing ? sharp(copies, to) : chosen(copies, to, false);
     for (const Copy& copy : copies.sizes) {
         if (copy.scale < first || copy.scale > last.scale || (!growing && copy.page != last.page)) continue;
         Page& page = pages_[copy.page];

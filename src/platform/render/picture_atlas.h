@@ -87,8 +87,8 @@ private:
     static const Copy& sharp(const Copies& copies, double scale);
     const Copy* loaded_copy_near(const Copies& copies, double scale, bool changing) const;
     const Copy* usable(const Copies& copies, const Copy& wanted) const;
-    /// The copy that `find` would take at rest.
-    const Copy& copy_at_rest(const Copies& copies, double scale) const;
+    /// The copy that `find` takes: a loaded one near enough, or else the sharp one.
+    const Copy& chosen(const Copies& copies, double scale, bool changing) const;
     void let_go_of_other_copies(const Copies& copies);
     void ask(std::size_t page, bool now);
     void load(Page& page);

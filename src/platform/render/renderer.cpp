@@ -132,10 +132,11 @@ void Renderer::draw(const DrawList& list) {
     const bool coming = !list.expected.empty() || std::ranges::any_of(list.spaces, [](const DrawList::Space& space) {
         return space.heading.has_value();
     });
-    if (coming) look_ahead(list);
-    pictures_.before_first_load([this, &list, coming] {
-        if (!coming) look_ahead(list);
-    });
+    if (coming) {
+        look_ahead(list);
+    } else {
+        pictures_.before_first_load([this, &list] { look_ahead(list); });
+    }
     // Only while this list is drawn.
     const auto done = std::unique_ptr<PictureAtlas, void (*)(PictureAtlas*)>(
         &pictures_, [](PictureAtlas* pictures) { pictures->before_first_load({}); });
