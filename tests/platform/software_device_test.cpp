@@ -395,6 +395,84 @@ TEST_F(SoftwareDrawing, CornerColoursAndAlphaBlendAcrossTheTrianglesTimesTheTexe
     }
 }
 
+// Runs of a few shaded pixels, as the spokes of a glow have, are painted by a loop of their own. Cut into slices one
+// to three pixels wide, whose corners lie on the same exact gradient, a bar must come out as it does whole, where its
+// runs are long enough for the loops that take four and eight pixels at a time.
+TEST(ShadedRuns, ShortRunsPaintWhatLongOnesWould) {
+    constexpr int width = 64, height = 12;
+    // Alpha and red grow to the right and green downwards by whole steps, so that every slice meets the same sums.
+    const auto corner = [](float x, float y) {
+        const auto step = [](float value) { return static_cast<Uint8>(value); };
+        return SDL_Vertex{{x, y}, {step(3 * x), step(20 * y), 90, step(2 * x + 8 * y)}, {}};
+    };
+    const auto paint = [&](Blend blend, const std::vector<float>& cuts) {
+        std::vector<raster::Pixel> pixels(width * height);
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            pixels[i] = raster::premultiplied(int(i * 7 % 256), int(i * 3 % 256), 200, 255);
+        }
+        const raster::Image image{pixels.data(), width, height, width};
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+            const int first = static_cast<int>(vertices.size());
+            for (const auto& [x, y] :
+                 {std::pair{cuts[i], 0.0F}, {cuts[i + 1], 0.0F}, {cuts[i + 1], 10.0F}, {cuts[i], 10.0F}}) {
+                vertices.push_back(corner(x, y));
+            }
+            for (const int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+        }
+        raster::Rasteriser rasteriser;
+        rasteriser.aim(image, {0, 0, width, height});
+        rasteriser.draw(nullptr, blend, vertices, indices);
+        return pixels;
+    };
+    std::vector<float> slices{1};
+    for (int i = 0; slices.back() < 60; ++i) slices.push_back(std::min(60.0F, slices.back() + 1 + i % 3));
+    for (const Blend blend : {Blend::normal, Blend::additive}) {
+        EXPECT_EQ(paint(blend, slices), paint(blend, {1, 60})) << static_cast<int>(blend);
+    }
+}
+
+// What painting costs is counted as it goes, and decides whether the next frame is shared: a row a triangle crosses
+// counts for many pixels, and a pixel sampled between texels for several, so that thin shapes and scaled pictures
+// weigh what they take. The count is the same however the rows were shared out.
+TEST(PaintingWork, RowsAndSamplingCountForMoreThanTheirPixels) {
+    constexpr int side = 520;
+    std::vector<raster::Pixel> texels(32 * 32);
+    for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = raster::premultiplied(int(i % 32) * 8, 100, 50, 255);
+    const raster::Texels picture{texels.data(), 32, 32, 32, true};
+    std::vector<raster::Pixel> pixels(side * side);
+    const raster::Image image{pixels.data(), side, side, side};
+    const auto work = [&](const raster::Texels* with, SDL_FRect at, SDL_FRect uv, int shares = 1) {
+        const SDL_Vertex corners[] = {{{at.x, at.y}, white, {uv.x, uv.y}},
+                                      {{at.x + at.w, at.y}, white, {uv.x + uv.w, uv.y}},
+                                      {{at.x + at.w, at.y + at.h}, white, {uv.x + uv.w, uv.y + uv.h}},
+                                      {{at.x, at.y + at.h}, white, {uv.x, uv.y + uv.h}}};
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        double sum = 0;
+        for (int share = 0; share < shares; ++share) {
+            raster::Rasteriser rasteriser;
+            rasteriser.aim(image, {0, 0, side, side}, {share, shares});
+            rasteriser.draw(with, Blend::normal, corners, indices);
+            sum += rasteriser.take_work();
+            EXPECT_EQ(rasteriser.take_work(), 0);
+        }
+        return sum;
+    };
+    const double square = work(&picture, {0, 0, 32, 32}, {0, 0, 1, 1});  // A copy, a texel to a pixel.
+    const double bar = work(&picture, {0, 0, 2, 512}, {0, 0, 1.0F / 16, 1});
+    const double scaled = work(&picture, {0, 0, 32, 32}, {0.1F, 0.1F, 0.55F, 0.55F});
+    const double plain = work(nullptr, {0, 0, 32, 32}, {});
+    EXPECT_GE(square, 32 * 32);
+    EXPECT_EQ(plain, square);
+    EXPECT_GT(bar, 8 * square);  // As many pixels, in sixteen times the rows.
+    EXPECT_GT(scaled, 2 * square);
+    for (const int shares : {2, 3, 6}) {
+        EXPECT_EQ(work(&picture, {0, 0, 32, 32}, {0.1F, 0.1F, 0.55F, 0.55F}, shares), scaled) << shares;
+        EXPECT_EQ(work(&picture, {0, 0, 2, 512}, {0, 0, 1.0F / 16, 1}, shares), bar) << shares;
+    }
+}
+
 TEST_F(SoftwareDrawing, ATargetDrawnOnShowsEitherWayUpAndReadsBackInRows) {
     auto target = device.make_target({8, 8});
     device.draw_on(target.get());

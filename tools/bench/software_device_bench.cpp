@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <numbers>
 #include <random>
 
 #include "bench/target.h"
@@ -112,6 +113,45 @@ void software_gradient(benchmark::State& state) {
     time(state, [&] { device.draw_triangles(sky.get(), Blend::normal, vertices, indices); });
 }
 BENCHMARK(software_gradient)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+/// Glows and pillars of light, as a giant casts them: fans of thin triangles whose colour fades towards the rim, and
+/// tall bars with a feathered edge a pixel wide, so that most of the rows they cross hold a pixel or two.
+void software_thin_shapes(benchmark::State& state) {
+    SoftwareDevice device(window);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    constexpr int spokes = 358;
+    for (const SDL_FPoint centre : {SDL_FPoint{200, 400}, SDL_FPoint{500, 800}}) {
+        const int first = static_cast<int>(vertices.size());
+        vertices.push_back({centre, {255, 220, 120, 200}, {}});
+        for (int i = 0; i < spokes; ++i) {
+            const double angle = i * 2 * std::numbers::pi / spokes;
+            vertices.push_back({{centre.x + static_cast<float>(270 * std::cos(angle)),
+                                 centre.y + static_cast<float>(270 * std::sin(angle))},
+                                {255, 120, 40, 0},
+                                {}});
+            indices.insert(indices.end(), {first, first + 1 + i, first + 1 + (i + 1) % spokes});
+        }
+    }
+    for (float x = 40.3F; x < 700; x += 60) {
+        const auto bar = [&](float left, float right, SDL_Color from, SDL_Color to) {
+            const int first = static_cast<int>(vertices.size());
+            vertices.push_back({{left, -400}, from, {}});
+            vertices.push_back({{right, -400}, to, {}});
+            vertices.push_back({{right, 1000}, to, {}});
+            vertices.push_back({{left, 1000}, from, {}});
+            for (const int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+        };
+        bar(x, x + 1, {106, 206, 255, 0}, {106, 206, 255, 240});
+        bar(x + 1, x + 19, {106, 206, 255, 240}, {106, 206, 255, 240});
+        bar(x + 19, x + 20, {106, 206, 255, 240}, {106, 206, 255, 0});
+    }
+    time(state, [&] {
+        device.clear(colours::ink);
+        device.draw_triangles(nullptr, Blend::normal, vertices, indices);
+    });
+}
+BENCHMARK(software_thin_shapes)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
 void software_show(benchmark::State& state) {
     SoftwareDevice device(window);

@@ -13,6 +13,11 @@
 namespace td::raster {
 namespace {
 
+/// What `take_work` counts for each run of pixels on a row, and for each pixel sampled between texels beyond what a
+/// copied one costs, as measured on the tour's screens.
+constexpr double work_a_run = 40;
+constexpr double work_a_sampled_pixel = 3;
+
 constexpr int channel(Pixel p, int shift) { return static_cast<int>(p >> shift & 255); }
 constexpr int alpha_of(Pixel p) { return static_cast<int>(p >> 24); }
 
@@ -23,14 +28,14 @@ constexpr Pixel modulate(Pixel p, Pixel q) {
 }
 
 /// Premultiplied `s` over `d`: every channel keeps what `s` leaves of it.
-constexpr Pixel over(Pixel d, Pixel s) {
+[[gnu::always_inline]] constexpr Pixel over(Pixel d, Pixel s) {
     const int keep = 255 - alpha_of(s);
     const auto sum = [&](int shift) { return std::min(255, channel(s, shift) + times(channel(d, shift), keep)); };
     return pack(sum(16), sum(8), sum(0), sum(24));
 }
 
 /// `s` added to the colour of `d`, whose alpha stays.
-constexpr Pixel added(Pixel d, Pixel s) {
+[[gnu::always_inline]] constexpr Pixel added(Pixel d, Pixel s) {
     const auto sum = [&](int shift) { return std::min(255, channel(d, shift) + channel(s, shift)); };
     return pack(sum(16), sum(8), sum(0), alpha_of(d));
 }
@@ -660,17 +665,27 @@ void Rasteriser::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
     // A pixel is in where, for every edge, its centre lies on the inner side, or on the edge when that is a bottom or
     // left one. At the centre of pixel x the side is k - 256 dy x, with k growing by 256 dx from row to row: a sloping
     // edge bounds the run at floor((k - least) / 256 |dy|), which steps from row to row without dividing.
+    // Sharing the rows with others, it skips over the same number of rows again and again: that jump is worked out
+    // once, so that skipping costs no more than a step.
+    const int usual_skip = Rows::stripe * (rows_.shares - 1);
     struct Bound {
         std::int64_t quotient, remainder, step, step_remainder, divisor;
-        void next() {
-            quotient += step;
-            remainder += step_remainder;
+        std::int64_t jump = 0, jump_remainder = 0;  ///< Over `usual_skip` rows.
+        void next() { advance(step, step_remainder); }
+        void advance(std::int64_t by, std::int64_t by_remainder) {
+            quotient += by;
+            remainder += by_remainder;
             if (remainder >= divisor) {
                 ++quotient;
                 remainder -= divisor;
             }
         }
-        void skip(int rows) {
+        void prepare(int usual) {
+            jump = step * usual + step_remainder * usual / divisor;
+            jump_remainder = step_remainder * usual % divisor;
+        }
+        void skip(int rows, int usual) {
+            if (rows == usual) return advance(jump, jump_remainder);
             quotient += step * rows;
             remainder += step_remainder * rows;
             quotient += remainder / divisor;
@@ -695,7 +710,8 @@ void Rasteriser::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
         }
         const std::int64_t divisor = 256 * std::abs(dy), quotient = floor_div(k - least, divisor);
         const std::int64_t step = floor_div(256 * dx, divisor);
-        const Bound bound{quotient, k - least - quotient * divisor, step, 256 * dx - step * divisor, divisor};
+        Bound bound{quotient, k - least - quotient * divisor, step, 256 * dx - step * divisor, divisor};
+        if (rows_.shares > 1) bound.prepare(usual_skip);
         dy < 0 ? lefts[left_count++] = bound : rights[right_count++] = bound;
     }
 
@@ -703,8 +719,8 @@ void Rasteriser::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ve
     for (int y = from_y; y < to_y; ++y) {
         if (!rows_.has(y)) {  // Straight on to the next of this rasteriser's rows.
             const int skipped = std::min(rows_.next(y), to_y) - y;
-            for (int i = 0; i < left_count; ++i) lefts[i].skip(skipped);
-            for (int i = 0; i < right_count; ++i) rights[i].skip(skipped);
+            for (int i = 0; i < left_count; ++i) lefts[i].skip(skipped, usual_skip);
+            for (int i = 0; i < right_count; ++i) rights[i].skip(skipped, usual_skip);
             for (int i = 0; i < level_count; ++i) levels[i].k += levels[i].step * skipped;
             y += skipped - 1;
             continue;
@@ -753,6 +769,7 @@ void Rasteriser::set_up(const SDL_Vertex (&corners)[3], const Snapped (&at)[3]) 
         green_ = each([](const SDL_Vertex& v) { return v.color.g; });
         blue_ = each([](const SDL_Vertex& v) { return v.color.b; });
         alpha_ = each([](const SDL_Vertex& v) { return v.color.a; });
+        colour_steps_ = {fixed(red_.dx), fixed(green_.dx), fixed(blue_.dx), fixed(alpha_.dx)};
     } else {
         const SDL_Color c = corners[0].color;
         tint_ = premultiplied(c.r, c.g, c.b, c.a);
@@ -761,11 +778,15 @@ void Rasteriser::set_up(const SDL_Vertex (&corners)[3], const Snapped (&at)[3]) 
 
 void Rasteriser::span(int y, int left, int right) {
     const int count = right - left;
+    work_ += work_a_run + count;
     const double x = left + 0.5, centre_y = y + 0.5;
+    Pixel* const out = target_.row(y) + left;
+    // Most rows of a thin shape, as the spokes of a glow or the soft edge of a bar are, hold a pixel or two: those are
+    // painted straight away, with the same sums as the longer runs below.
+    if (shaded_ && texels_ == nullptr && count < 4) return shade_short(x, centre_y, count, out);
     Pixel tint = shaded_ ? opaque_white : tint_;
     const Pixel* source = texels_ != nullptr ? fetch(x, centre_y, count, tint) : nullptr;
     if (shaded_) source = shade(x, centre_y, count, source);
-    Pixel* const out = target_.row(y) + left;
     source != nullptr ? blend_row(out, source, count, tint, blend_) : fill_row(out, count, tint, blend_);
 }
 
@@ -792,6 +813,7 @@ const Pixel* Rasteriser::fetch(double x, double y, int count, Pixel& tint) {
     if (texels.linear && u_step_ == 0) {
         if (const auto sideways = sample_sideways(u, v, count)) return *sideways;
     }
+    work_ += work_a_sampled_pixel * count;
     (texels.linear ? sample_run<true> : sample_run<false>)(texels, u, v, u_step_, v_step_, count, sampled_.data());
     return sampled_.data();
 }
@@ -832,6 +854,7 @@ std::optional<const Pixel*> Rasteriser::sample_upright(std::int64_t u, std::int6
         return nullptr;
     }
 
+    work_ += work_a_sampled_pixel * count;
     sample_line(sampled_.data(), line, columns, u - (first_column << 16), u_step_, count);
     return sampled_.data();
 }
@@ -852,20 +875,23 @@ std::optional<const Pixel*> Rasteriser::sample_sideways(std::int64_t u, std::int
         const Pixel* const row = row_of(texels, (first_row + i) << 16);
         line_[i] = lerp(row[left], row[right], across);
     }
+    work_ += work_a_sampled_pixel * count;
     sample_line(sampled_.data(), line_.data(), rows, v - (first_row << 16), v_step_, count);
     return sampled_.data();
+}
+
+/// Where a plane starts on a run, in 1/65536 with a half added, so that dropping the fraction rounds. Within the
+/// triangle the channels keep to 0..255, so a run that starts in range stays in range of 32 bits.
+inline std::int64_t Rasteriser::colour_at(const Plane& plane, double x, double y) {
+    return std::clamp<std::int64_t>(fixed(plane.at(x, y)) + 32768, -(1 << 24), 1 << 24);
 }
 
 /// The corners' colours blended across a run of pixels, times its texels if it has any.
 const Pixel* Rasteriser::shade(double x, double y, int count, const Pixel* source) {
     if (shaded_row_.size() < static_cast<std::size_t>(count)) shaded_row_.resize(count);
-    // In 1/65536 with a half added, so that dropping the fraction rounds. Within the triangle the channels keep to
-    // 0..255, so a run that starts in range stays in range of 32 bits.
-    const auto start = [&](const Plane& p) {
-        return std::clamp<std::int64_t>(fixed(p.at(x, y)) + 32768, -(1 << 24), 1 << 24);
-    };
-    std::int64_t r = start(red_), g = start(green_), b = start(blue_), a = start(alpha_);
-    const std::int64_t dr = fixed(red_.dx), dg = fixed(green_.dx), db = fixed(blue_.dx), da = fixed(alpha_.dx);
+    std::int64_t r = colour_at(red_, x, y), g = colour_at(green_, x, y), b = colour_at(blue_, x, y),
+                 a = colour_at(alpha_, x, y);
+    const auto [dr, dg, db, da] = colour_steps_;
     int i = 0;
 #ifdef __SSE2__
     // Two pixels a step, each as its four channels in the order they are stored.
@@ -877,7 +903,7 @@ const Pixel* Rasteriser::shade(double x, double y, int count, const Pixel* sourc
     const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
     const __m128i step = lanes(db, dg, dr, da), twice = _mm_add_epi32(step, step);
 #ifdef __x86_64__
-    if (avx2::present()) {
+    if (count >= 4 && avx2::present()) {
         i = avx2::shade(shaded_row_.data(), source, count, lanes(b, g, r, a), step);
         r += dr * i, g += dg * i, b += db * i, a += da * i;
     }
@@ -908,6 +934,21 @@ const Pixel* Rasteriser::shade(double x, double y, int count, const Pixel* sourc
         shaded_row_[i] = source != nullptr ? modulate(source[i], colour) : colour;
     }
     return shaded_row_.data();
+}
+
+/// `shade` and `blend_row` in one, for a run of a few pixels without texels.
+void Rasteriser::shade_short(double x, double y, int count, Pixel* out) {
+    std::int64_t r = colour_at(red_, x, y), g = colour_at(green_, x, y), b = colour_at(blue_, x, y),
+                 a = colour_at(alpha_, x, y);
+    const auto [dr, dg, db, da] = colour_steps_;
+    const auto byte = [](std::int64_t value) {
+        return static_cast<int>(std::clamp<std::int64_t>(value >> 16, 0, 255));
+    };
+    for (int i = 0; i < count; ++i, r += dr, g += dg, b += db, a += da) {
+        const Pixel colour = premultiplied(byte(r), byte(g), byte(b), byte(a));
+        if (colour == 0) continue;
+        out[i] = blend_ == Blend::additive ? added(out[i], colour) : over(out[i], colour);
+    }
 }
 
 }  // namespace td::raster

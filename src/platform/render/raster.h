@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl.h"
@@ -84,8 +86,10 @@ struct Rows {
     }
 };
 
-/// Paints triangles a row of pixels at a time. It keeps the rows it samples into from call to call.
-class Rasteriser {
+/// Paints triangles a row of pixels at a time. It keeps the rows it samples into from call to call. Each begins a line
+/// of the processor's cache of its own, since several paint side by side, each on its own thread, and what one
+/// writes as it goes must not slow the others down.
+class alignas(64) Rasteriser {
 public:
     /// `clip` lies within `target`. Only the `rows` given are painted.
     void aim(const Image& target, const SDL_Rect& clip, Rows rows = {}) {
@@ -95,6 +99,12 @@ public:
     }
     /// Triangles by threes of `indices`, with `texels` or with white.
     void draw(const Texels* texels, Blend blend, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+
+    /// About how much painting was done since the last call, in the time one pixel of a plain copy or fill takes.
+    /// Every row that a triangle crosses costs as much as many pixels, and a pixel sampled between texels several, so
+    /// that a frame of thin shapes or of scaled and turned pictures counts for what it takes. It depends only on what
+    /// was painted, not on how the rows were shared out.
+    double take_work() { return std::exchange(work_, 0.0); }
 
 private:
     /// A quantity that varies linearly across the target: its value at a pixel centre (x, y) is
@@ -116,7 +126,9 @@ private:
     const Pixel* fetch(double x, double y, int count, Pixel& tint);
     std::optional<const Pixel*> sample_upright(std::int64_t u, std::int64_t v, int count, Pixel& tint);
     std::optional<const Pixel*> sample_sideways(std::int64_t u, std::int64_t v, int count);
+    static std::int64_t colour_at(const Plane& plane, double x, double y);
     const Pixel* shade(double x, double y, int count, const Pixel* source);
+    void shade_short(double x, double y, int count, Pixel* out);
 
     Image target_;
     SDL_Rect clip_{};
@@ -125,13 +137,15 @@ private:
     Blend blend_ = Blend::normal;
 
     // The triangle or rectangle being painted.
-    Plane u_, v_;                           ///< In texels, with the half texel of bilinear filtering taken off.
-    std::int64_t u_step_ = 0, v_step_ = 0;  ///< From one pixel to the next on a row, in 1/65536 of a texel.
-    bool shaded_ = false;                   ///< Whether the corners' colours differ.
-    Plane red_, green_, blue_, alpha_;      ///< Straight, in 0..255, when shaded.
-    Pixel tint_ = opaque_white;             ///< The colour of all the corners, when not shaded.
+    Plane u_, v_;                                 ///< In texels, with the half texel of bilinear filtering taken off.
+    std::int64_t u_step_ = 0, v_step_ = 0;        ///< From one pixel to the next on a row, in 1/65536 of a texel.
+    bool shaded_ = false;                         ///< Whether the corners' colours differ.
+    Plane red_, green_, blue_, alpha_;            ///< Straight, in 0..255, when shaded.
+    std::array<std::int64_t, 4> colour_steps_{};  ///< Theirs from one pixel to the next on a row, in 1/65536.
+    Pixel tint_ = opaque_white;                   ///< The colour of all the corners, when not shaded.
 
     std::vector<Pixel> sampled_, shaded_row_, line_;
+    double work_ = 0;
 };
 
 }  // namespace td::raster

@@ -44,9 +44,10 @@ constexpr double pixels_a_triangle_worth_sharing = 256;
 /// smoothed shape costs more to set up than to paint, so a batch of many small ones, as a field of dots is, is worth
 /// sharing however few pixels it covers.
 constexpr double triangles_worth_sharing = 1024;
-/// Only in a frame after one that painted more than this many times the output's pixels: helpers paint more slowly
-/// side by side than one thread alone, and a frame as light as the title's or a fight's is on time without them.
-constexpr double heavy_frame = 3;
+/// Only in a frame after one whose painting came to more than this many times the work of a plain copy of the output
+/// (`Rasteriser::take_work`): helpers paint more slowly side by side than one thread alone, and a frame as light as
+/// the title's or a fight's is on time without them.
+constexpr double heavy_frame = 4.5;
 
 /// How many threads share the rows of a large batch: a few, as the processor has cores, since the game's thread
 /// does the rest of the frame.
@@ -211,8 +212,8 @@ SDL_Rect SoftwareDevice::clip() const {
 }
 
 void SoftwareDevice::begin_frame() {
-    sharing_ = crew_ != nullptr && painted_ > heavy_frame * output_.width * output_.height;
-    painted_ = 0;
+    sharing_ = crew_ != nullptr && work_ > heavy_frame * output_.width * output_.height;
+    work_ = 0;
 }
 
 void SoftwareDevice::clear(Colour colour) {
@@ -231,9 +232,13 @@ void SoftwareDevice::draw_triangles(const Texture* texture, Blend blend, std::sp
     if (within.w <= 0 || within.h <= 0) return;
     if (texture != nullptr && (texture->size().x <= 0 || texture->size().y <= 0)) return;
     const raster::Texels texels = texture != nullptr ? ours(*texture).texels() : raster::Texels{};
-    const raster::Texels* const from_texels = texture != nullptr ? &texels : nullptr;
+    paint(texture != nullptr ? &texels : nullptr, blend, vertices, indices, within);
+    for (raster::Rasteriser& rasteriser : rasterisers_) work_ += rasteriser.take_work();
+}
+
+void SoftwareDevice::paint(const raster::Texels* from_texels, Blend blend, std::span<const SDL_Vertex> vertices,
+                           std::span<const int> indices, const SDL_Rect& within) {
     const Reach reach = reach_of(vertices, indices, within);
-    painted_ += reach.area;
     const double triangles = static_cast<double>(indices.size() / 3);
     const bool small_triangles = reach.area < triangles * pixels_a_triangle_worth_sharing;
     const int shares = static_cast<int>(rasterisers_.size());

@@ -52,6 +52,9 @@ private:
     /// A frame begins by painting the whole output, cleared or shown from a target. Decides from the frame before
     /// whether this one shares its large batches between threads.
     void begin_frame();
+    /// A batch within the clip, by one thread or shared between several.
+    void paint(const raster::Texels* texels, Blend blend, std::span<const SDL_Vertex> vertices,
+               std::span<const int> indices, const SDL_Rect& within);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -61,7 +64,7 @@ private:
     raster::Image canvas_;  ///< The output, or the target drawn on.
     std::optional<SDL_Rect> clip_;
     std::unique_ptr<Crew> crew_;  ///< None on a machine of one core.
-    double painted_ = 0;          ///< About how many pixels this frame's batches have covered.
+    double work_ = 0;             ///< What this frame's batches have cost to paint so far.
     bool sharing_ = false;
     std::vector<raster::Rasteriser> rasterisers_;  ///< One for each share of the rows.
 };
