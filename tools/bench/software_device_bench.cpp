@@ -1,4 +1,5 @@
-// The game's own rasteriser on one core, in a window of 720 x 1280: the cases it was shaped for, one at a time. Frames
+// The game's own rasteriser in a window of 720 x 1280: the cases it was shaped for, one at a time, each on one core
+// unless its painting is heavy enough to be shared between threads, as the sprites' and the thin shapes' are. Frames
 // of the game as it draws them are timed in drawing_bench.cpp.
 
 #include <benchmark/benchmark.h>

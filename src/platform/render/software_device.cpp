@@ -44,10 +44,10 @@ constexpr double pixels_a_triangle_worth_sharing = 256;
 /// smoothed shape costs more to set up than to paint, so a batch of many small ones, as a field of dots is, is worth
 /// sharing however few pixels it covers.
 constexpr double triangles_worth_sharing = 1024;
-/// Only in a frame after one whose painting came to more than this many times the work of a plain copy of the output
-/// (`Rasteriser::take_work`): helpers paint more slowly side by side than one thread alone, and a frame as light as
-/// the title's or a fight's is on time without them.
-constexpr double heavy_frame = 4.5;
+/// Only in a frame after one whose painting came to more work than this (`Rasteriser::take_work`), about four
+/// milliseconds of one thread: helpers paint more slowly side by side than one thread alone, and a frame as light as
+/// the title's or a fight's is on time without them, whatever the window's size.
+constexpr double heavy_frame = 4e6;
 
 /// How many threads share the rows of a large batch: a few, as the processor has cores, since the game's thread
 /// does the rest of the frame.
@@ -212,7 +212,7 @@ SDL_Rect SoftwareDevice::clip() const {
 }
 
 void SoftwareDevice::begin_frame() {
-    sharing_ = crew_ != nullptr && work_ > heavy_frame * output_.width * output_.height;
+    sharing_ = crew_ != nullptr && work_ > heavy_frame;
     work_ = 0;
 }
 
