@@ -473,6 +473,43 @@ TEST(PaintingWork, RowsAndSamplingCountForMoreThanTheirPixels) {
     }
 }
 
+// Frames as heavy as these, a turned picture over the whole output twice and a glow of thin spokes, are shared
+// between threads from the third on, on a machine of more than one core: each must come out as the first, which one
+// thread paints.
+TEST(SharedFrames, HeavyFramesComeOutAsOneThreadPaintsThem) {
+    constexpr SDL_Point size{720, 1280};
+    SoftwareDevice device(size);
+    std::vector<SDL_Color> texels;
+    for (int i = 0; i < 64 * 64; ++i) texels.push_back({Uint8(i * 5), Uint8(i / 64 * 4), 90, Uint8(128 + i % 128)});
+    const auto picture = device.make_texture({64, 64}, Filter::linear);
+    device.update(*picture, {0, 0, 64, 64}, texels.data(), 64 * 4);
+    const SDL_Vertex turned[] = {{{360, -500}, white, {0, 0}},
+                                 {{1300, 640}, white, {1, 0}},
+                                 {{360, 1780}, white, {1, 1}},
+                                 {{-580, 640}, white, {0, 1}}};
+    const int quad[] = {0, 1, 2, 0, 2, 3};
+    std::vector<SDL_Vertex> glow{{{360, 640}, {255, 200, 90, 220}, {}}};
+    std::vector<int> spokes;
+    for (int i = 0; i < 300; ++i) {
+        const double angle = i * 2 * std::numbers::pi / 300;
+        glow.push_back(
+            {{static_cast<float>(360 + 340 * std::cos(angle)), static_cast<float>(640 + 340 * std::sin(angle))},
+             {255, 90, 30, 0},
+             {}});
+        spokes.insert(spokes.end(), {0, 1 + i, 1 + (i + 1) % 300});
+    }
+    const auto frame = [&] {
+        device.clear(colours::ink);
+        for (int time = 0; time < 2; ++time) device.draw_triangles(picture.get(), Blend::normal, turned, quad);
+        device.draw_triangles(nullptr, Blend::additive, glow, spokes);
+        std::vector<std::uint8_t> pixels(std::size_t{4} * size.x * size.y);
+        device.read_pixels({0, 0, size.x, size.y}, pixels.data(), size.x * 4);
+        return pixels;
+    };
+    const auto alone = frame();
+    for (int time = 0; time < 4; ++time) EXPECT_TRUE(frame() == alone) << time;
+}
+
 TEST_F(SoftwareDrawing, ATargetDrawnOnShowsEitherWayUpAndReadsBackInRows) {
     auto target = device.make_target({8, 8});
     device.draw_on(target.get());

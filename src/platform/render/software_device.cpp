@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <thread>
+#include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace td {
 namespace {
@@ -44,9 +50,10 @@ constexpr double pixels_a_triangle_worth_sharing = 256;
 /// smoothed shape costs more to set up than to paint, so a batch of many small ones, as a field of dots is, is worth
 /// sharing however few pixels it covers.
 constexpr double triangles_worth_sharing = 1024;
-/// Only in a frame after one whose painting came to more work than this (`Rasteriser::take_work`), about four
-/// milliseconds of one thread: helpers paint more slowly side by side than one thread alone, and a frame as light as
-/// the title's or a fight's is on time without them, whatever the window's size.
+/// Only in a frame after two whose painting on the output each came to more work than this (`Rasteriser::take_work`),
+/// about four milliseconds of one thread: helpers paint more slowly side by side than one thread alone, and a frame as
+/// light as the title's or a fight's is on time without them, whatever the window's size. The scenery painted again on
+/// its target now and then, or one heavy frame alone, says nothing of the frames that follow.
 constexpr double heavy_frame = 4e6;
 
 /// How many threads share the rows of a large batch: a few, as the processor has cores, since the game's thread
@@ -82,11 +89,25 @@ Reach reach_of(std::span<const SDL_Vertex> vertices, std::span<const int> indice
     return reach;
 }
 
+/// Waits until `ready` holds, looking for a while before it sleeps by `sleep`: in a heavy frame the batches follow one
+/// another within microseconds, and being woken from sleep takes longer than that, on a busy machine much longer.
+template <class Ready, class Sleep>
+void look_then_sleep(Ready ready, Sleep sleep) {
+    constexpr auto looking = std::chrono::microseconds(50);
+    const auto until = std::chrono::steady_clock::now() + looking;
+    for (int look = 1; !ready(); ++look) {
+#ifdef __SSE2__
+        _mm_pause();
+#endif
+        if (look % 64 == 0 && std::chrono::steady_clock::now() > until) return sleep();
+    }
+}
+
 }  // namespace
 
 /// Threads that paint their shares of the rows of a large batch beside the game's thread, which paints the first
 /// share. Each keeps to rows of its own, and all are done before the batch is, so the frame is the same as one thread
-/// would paint it. They sleep between batches.
+/// would paint it. They sleep between batches, once none has come for a while.
 class SoftwareDevice::Crew {
 public:
     explicit Crew(int shares) {
@@ -107,16 +128,20 @@ public:
         round_.fetch_add(1, std::memory_order_release);
         round_.notify_all();
         job(0);
-        for (int busy = busy_.load(std::memory_order_acquire); busy != 0;
-             busy = busy_.load(std::memory_order_acquire)) {
-            busy_.wait(busy, std::memory_order_acquire);
-        }
+        look_then_sleep([&] { return busy_.load(std::memory_order_acquire) == 0; },
+                        [&] {
+                            for (int busy = busy_.load(std::memory_order_acquire); busy != 0;
+                                 busy = busy_.load(std::memory_order_acquire)) {
+                                busy_.wait(busy, std::memory_order_acquire);
+                            }
+                        });
     }
 
 private:
     void help(int share) {
         for (std::uint32_t seen = 0;;) {
-            round_.wait(seen, std::memory_order_acquire);
+            look_then_sleep([&] { return round_.load(std::memory_order_acquire) != seen; },
+                            [&] { round_.wait(seen, std::memory_order_acquire); });
             seen = round_.load(std::memory_order_acquire);
             if (stopping_) return;
             (*job_)(share);
@@ -212,8 +237,8 @@ SDL_Rect SoftwareDevice::clip() const {
 }
 
 void SoftwareDevice::begin_frame() {
-    sharing_ = crew_ != nullptr && work_ > heavy_frame;
-    work_ = 0;
+    sharing_ = crew_ != nullptr && std::min(work_, work_before_) > heavy_frame;
+    work_before_ = std::exchange(work_, 0.0);
 }
 
 void SoftwareDevice::clear(Colour colour) {
@@ -233,7 +258,10 @@ void SoftwareDevice::draw_triangles(const Texture* texture, Blend blend, std::sp
     if (texture != nullptr && (texture->size().x <= 0 || texture->size().y <= 0)) return;
     const raster::Texels texels = texture != nullptr ? ours(*texture).texels() : raster::Texels{};
     paint(texture != nullptr ? &texels : nullptr, blend, vertices, indices, within);
-    for (raster::Rasteriser& rasteriser : rasterisers_) work_ += rasteriser.take_work();
+    for (raster::Rasteriser& rasteriser : rasterisers_) {
+        const double work = rasteriser.take_work();
+        if (on_output_) work_ += work;
+    }
 }
 
 void SoftwareDevice::paint(const raster::Texels* from_texels, Blend blend, std::span<const SDL_Vertex> vertices,

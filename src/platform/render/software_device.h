@@ -65,6 +65,7 @@ private:
     std::optional<SDL_Rect> clip_;
     std::unique_ptr<Crew> crew_;  ///< None on a machine of one core.
     double work_ = 0;             ///< What this frame's batches have cost to paint so far.
+    double work_before_ = 0;      ///< What the frame before cost.
     bool sharing_ = false;
     std::vector<raster::Rasteriser> rasterisers_;  ///< One for each share of the rows.
 };
