@@ -115,6 +115,22 @@ void software_gradient(benchmark::State& state) {
 }
 BENCHMARK(software_gradient)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
+/// A large picture turned part way round over most of the window, as the rays behind a treasure in the bag are: every
+/// pixel of a row reads texels of rows of its own.
+void software_turned_picture(benchmark::State& state) {
+    SoftwareDevice device(window);
+    const auto picture = disc(device, 880);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    add_quad(vertices, indices, {{-67, 584}, {276, 73}, {787, 416}, {444, 927}}, within_margin(880));
+    add_quad(vertices, indices, {{444, 73}, {787, 584}, {276, 927}, {-67, 416}}, within_margin(880));
+    time(state, [&] {
+        device.clear(colours::ink);
+        device.draw_triangles(picture.get(), Blend::normal, vertices, indices);
+    });
+}
+BENCHMARK(software_turned_picture)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
 /// Glows and pillars of light, as a giant casts them: fans of thin triangles whose colour fades towards the rim, and
 /// tall bars with a feathered edge a pixel wide, so that most of the rows they cross hold a pixel or two.
 void software_thin_shapes(benchmark::State& state) {

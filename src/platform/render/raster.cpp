@@ -18,6 +18,21 @@ namespace {
 constexpr double work_a_run = 40;
 constexpr double work_a_sampled_pixel = 3;
 
+/// Where the texels of a point lie this many rows further down, the memory is asked for them ahead of time: along a
+/// turned picture's row every pixel reads texels of rows of its own, in a pattern the processor can't foresee, and
+/// the rows below need them next.
+constexpr int rows_fetched_ahead = 4;
+
+/// How far a point moves in the texture over `rows_fetched_ahead` rows, in 1/65536 of a texel.
+struct Ahead {
+    std::int64_t u = 0, v = 0;
+};
+
+/// Asks for the texel `offset` pixels into `texels` to be brought near; one off the texture asks for its nearest.
+inline void fetch_ahead(const Texels& texels, std::int64_t offset) {
+    __builtin_prefetch(texels.pixels + std::clamp<std::int64_t>(offset, 0, texels.height * texels.stride - 1));
+}
+
 constexpr int channel(Pixel p, int shift) { return static_cast<int>(p >> shift & 255); }
 constexpr int alpha_of(Pixel p) { return static_cast<int>(p >> 24); }
 
@@ -216,10 +231,12 @@ AVX2 int lerp_rows(Pixel* out, const Pixel* a, const Pixel* b, int count, Pixel 
 
 /// Bilinear samples for a run whose four texels all lie within the texture, positions and offsets held in 32 bits.
 AVX2 int sample_within(const Texels& texels, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
-                       int count, Pixel* out) {
+                       Ahead ahead, int count, Pixel* out) {
     __m256i us = ramp(u, du), vs = ramp(v, dv);
     const __m256i u_step = _mm256_set1_epi32(static_cast<int>(du * 8)),
                   v_step = _mm256_set1_epi32(static_cast<int>(dv * 8));
+    const __m256i u_ahead = _mm256_set1_epi32(static_cast<int>(ahead.u)),
+                  v_ahead = _mm256_set1_epi32(static_cast<int>(ahead.v));
     const __m256i stride = _mm256_set1_epi32(static_cast<int>(texels.stride));
     const Pixel* const upper = texels.pixels;
     const Pixel* const lower = upper + texels.stride;
@@ -229,6 +246,13 @@ AVX2 int sample_within(const Texels& texels, std::int64_t u, std::int64_t v, std
             _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(vs, 16), stride), _mm256_srli_epi32(us, 16));
         alignas(32) int at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
+        // Every other point is enough: neighbours mostly share their lines of the cache.
+        const __m256i later =
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(_mm256_add_epi32(vs, v_ahead), 16), stride),
+                             _mm256_srai_epi32(_mm256_add_epi32(us, u_ahead), 16));
+        alignas(32) int soon[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(soon), later);
+        for (int k = 0; k < 8; k += 2) fetch_ahead(texels, soon[k]);
         __m256i a, b, c, d;
         pairs(upper, at, a, b);
         pairs(lower, at, c, d);
@@ -392,12 +416,12 @@ bool in_lanes(const Texels& texels) {
 
 /// Samples `count` points from (u, v) in steps of (du, dv), all of whose texels lie within the texture.
 template <bool linear>
-void sample_within(const Texels& texels, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int count,
-                   Pixel* out) {
+void sample_within(const Texels& texels, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, Ahead ahead,
+                   int count, Pixel* out) {
     int i = 0;
 #ifdef __x86_64__
     if constexpr (linear) {
-        if (avx2::present() && in_lanes(texels)) i = avx2::sample_within(texels, u, v, du, dv, count, out);
+        if (avx2::present() && in_lanes(texels)) i = avx2::sample_within(texels, u, v, du, dv, ahead, count, out);
         u += du * i;
         v += dv * i;
     }
@@ -410,6 +434,7 @@ void sample_within(const Texels& texels, std::int64_t u, std::int64_t v, std::in
                 us[k] = u;
                 vs[k] = v;
                 offsets[k] = (v >> 16) * texels.stride + (u >> 16);
+                if (k % 2 == 0) fetch_ahead(texels, ((v + ahead.v) >> 16) * texels.stride + ((u + ahead.u) >> 16));
             }
             const Pixel* const upper = texels.pixels;
             const Pixel* const lower = upper + texels.stride;
@@ -433,8 +458,8 @@ void sample_within(const Texels& texels, std::int64_t u, std::int64_t v, std::in
 /// Samples `count` points from (u, v) in steps of (du, dv). The points whose texels all lie within the texture lie
 /// together along the run, so only the ends that reach past its edges, as a turned picture's do, are clamped.
 template <bool linear>
-void sample_run(const Texels& texels, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int count,
-                Pixel* out) {
+void sample_run(const Texels& texels, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, Ahead ahead,
+                int count, Pixel* out) {
     const int reach = linear ? 1 : 0;
     const auto within = [&](int i) {
         const std::int64_t at_u = u + du * i, at_v = v + dv * i;
@@ -449,7 +474,7 @@ void sample_run(const Texels& texels, std::int64_t u, std::int64_t v, std::int64
     while (from < to && !within(from)) ++from;
     while (to > from && !within(to - 1)) --to;
     clamped(0, from);
-    sample_within<linear>(texels, u + du * from, v + dv * from, du, dv, to - from, out + from);
+    sample_within<linear>(texels, u + du * from, v + dv * from, du, dv, ahead, to - from, out + from);
     clamped(to, count);
 }
 
@@ -762,6 +787,11 @@ void Rasteriser::set_up(const SDL_Vertex (&corners)[3], const Snapped (&at)[3]) 
         if (texels_->height == 1) v_ = {};
         u_step_ = fixed(u_.dx);
         v_step_ = fixed(v_.dx);
+        const auto ahead = [](const Plane& p) {
+            return std::clamp<std::int64_t>(fixed(p.dy * rows_fetched_ahead), -(1 << 24), 1 << 24);
+        };
+        u_ahead_ = ahead(u_);
+        v_ahead_ = ahead(v_);
     }
     shaded_ = !same_colour(corners[0].color, corners[1].color) || !same_colour(corners[0].color, corners[2].color);
     if (shaded_) {
@@ -814,7 +844,8 @@ const Pixel* Rasteriser::fetch(double x, double y, int count, Pixel& tint) {
         if (const auto sideways = sample_sideways(u, v, count)) return *sideways;
     }
     work_ += work_a_sampled_pixel * count;
-    (texels.linear ? sample_run<true> : sample_run<false>)(texels, u, v, u_step_, v_step_, count, sampled_.data());
+    (texels.linear ? sample_run<true> : sample_run<false>)(texels, u, v, u_step_, v_step_, {u_ahead_, v_ahead_}, count,
+                                                           sampled_.data());
     return sampled_.data();
 }
 

@@ -139,6 +139,7 @@ private:
     // The triangle or rectangle being painted.
     Plane u_, v_;                                 ///< In texels, with the half texel of bilinear filtering taken off.
     std::int64_t u_step_ = 0, v_step_ = 0;        ///< From one pixel to the next on a row, in 1/65536 of a texel.
+    std::int64_t u_ahead_ = 0, v_ahead_ = 0;      ///< From one row to one a few further down, in 1/65536 of a texel.
     bool shaded_ = false;                         ///< Whether the corners' colours differ.
     Plane red_, green_, blue_, alpha_;            ///< Straight, in 0..255, when shaded.
     std::array<std::int64_t, 4> colour_steps_{};  ///< Theirs from one pixel to the next on a row, in 1/65536.
