@@ -208,6 +208,33 @@ TEST_F(Rendering, TheBlendedAreaCountsEveryLayerWithinTheClip) {
     EXPECT_EQ(display.renderer().take_blended_area(), 0);
 }
 
+TEST_F(Rendering, TheBlendedAreaOfTrianglesCountsOnlyTheirPartsWithinTheClip) {
+    struct Case {
+        const char* name;
+        std::vector<Corner> corners;  ///< Three to a triangle, all in one batch.
+        double area;
+    };
+    const Case cases[] = {
+        {"within", {{{150, 150}}, {{250, 150}}, {{150, 250}}}, 5000},
+        // Its corner beyond the clip's is cut off along both edges, and the clip's own corner along its side.
+        {"across a corner", {{{200, 200}}, {{350, 200}}, {{200, 350}}}, 100 * 100 - 50 * 50 / 2},
+        {"beyond", {{{400, 400}}, {{500, 400}}, {{400, 500}}}, 0},
+        {"one of each",
+         {{{150, 150}}, {{250, 150}}, {{150, 250}}, {{200, 200}}, {{350, 200}}, {{200, 350}}},
+         5000 + 100 * 100 - 50 * 50 / 2},
+    };
+    for (const auto& [name, corners, area] : cases) {
+        DrawList list;
+        {
+            Canvas canvas(list, {});
+            const auto clip = canvas.clipped({100, 100, 300, 300});
+            for (std::size_t i = 0; i < corners.size(); i += 3) canvas.strip(std::span(corners).subspan(i, 3));
+        }
+        display.renderer().draw(list);
+        EXPECT_NEAR(display.renderer().take_blended_area(), area * scale * scale, 0.01) << name;
+    }
+}
+
 /// A tower of translucent layers with a coin, a label and a sprite in front of it, as frame `f` of a short story.
 DrawList tower_frame(int f) {
     DrawList list;

@@ -49,7 +49,10 @@ public:
     void flush();
 
     /// Where the triangles that follow will show, for counting their area.
-    void clip_to(const SDL_Rect& clip) { clip_ = clip; }
+    void clip_to(const SDL_Rect& clip) {
+        flush();
+        clip_ = clip;
+    }
     /// The summed area of the triangles handed to the device since the last call, within the clip, in pixels: what the
     /// rasteriser blended.
     double take_blended_area() { return std::exchange(blended_area_, 0.0); }
