@@ -7,8 +7,6 @@
 namespace td {
 namespace {
 
-SDL_FPoint narrow(Vec2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
-
 /// A triangle cut by the four sides of a rectangle has at most seven corners.
 using Polygon = std::array<Vec2, 8>;
 
@@ -26,7 +24,7 @@ std::size_t cut(const Polygon& polygon, std::size_t corners, Polygon& kept, Insi
     std::size_t count = 0;
     for (std::size_t i = 0; i < corners; ++i) {
         const Vec2 a = polygon[i], b = polygon[(i + 1) % corners];
-        // Rounding can't make more corners than it holds, but a corner more is only an area a little off.
+        // A cut adds a corner at most, unless rounding has bent a sliver: then the area is only a little off.
         if (inside(a) && count < kept.size()) kept[count++] = a;
         if (inside(a) != inside(b) && count < kept.size()) kept[count++] = crossing(a, b);
     }
@@ -101,17 +99,6 @@ void Batch::begin(const Texture* texture, Blend blend) {
     texture_ = texture;
     blend_ = blend;
     first_ = static_cast<int>(vertices_.size());
-}
-
-void Batch::vertex(Vec2 at, Paint paint, Vec2 texel) {
-    const auto [red, green, blue] = paint.colour;
-    vertices_.push_back({narrow(at), {red, green, blue, paint.alpha}, narrow(texel)});
-}
-
-void Batch::triangle(int a, int b, int c) {
-    indices_.push_back(first_ + a);
-    indices_.push_back(first_ + b);
-    indices_.push_back(first_ + c);
 }
 
 void Batch::flush() {

@@ -41,8 +41,16 @@ public:
 
     /// Starts an untextured shape. Its triangles number its vertices from 0.
     void begin_shape();
-    void vertex(Vec2 at, Paint paint, Vec2 texel = {});
-    void triangle(int a, int b, int c);
+    // Here, where the shapes' loops can take them in: the shop's felt alone makes tens of thousands a frame.
+    void vertex(Vec2 at, Paint paint, Vec2 texel = {}) {
+        const auto [red, green, blue] = paint.colour;
+        vertices_.push_back({narrow(at), {red, green, blue, paint.alpha}, narrow(texel)});
+    }
+    void triangle(int a, int b, int c) {
+        indices_.push_back(first_ + a);
+        indices_.push_back(first_ + b);
+        indices_.push_back(first_ + c);
+    }
     void quad(int a, int b, int c, int d) { triangle(a, b, c), triangle(a, c, d); }
 
     /// Must come before any change to the clipping, or to a texture that is in use.
@@ -58,6 +66,7 @@ public:
     double take_blended_area() { return std::exchange(blended_area_, 0.0); }
 
 private:
+    static SDL_FPoint narrow(Vec2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
     void begin(const Texture* texture, Blend blend);
 
     Device& device_;
