@@ -130,6 +130,68 @@ TEST_F(Rendering, SmoothedShapesCoverTheirTrueArea) {
     }
 }
 
+// The renderer keeps the outline of the last shape it drew, to use again for the next one like it.
+TEST_F(Rendering, AShapeDrawnRightAfterAnotherLooksAsItDoesAlone) {
+    struct Case {
+        const char* name;
+        void (*draw)(Canvas&);  ///< In the right half of the screen.
+    };
+    const Case cases[] = {
+        {"the same elsewhere",
+         [](Canvas& c) {
+             c.circle({540.3, 600.7}, 40, {.colour = colours::red});
+         }},
+        {"larger",
+         [](Canvas& c) {
+             c.circle({540, 640}, 41, {.colour = colours::red});
+         }},
+        {"smaller than its rim",
+         [](Canvas& c) {
+             c.circle({540, 640}, 0.4, {.colour = colours::red});
+         }},
+        {"outlined",
+         [](Canvas& c) {
+             c.circle({540, 640}, 40, {.colour = colours::red, .stroke = 3});
+         }},
+        {"in a larger space",
+         [](Canvas& c) {
+             const auto larger = c.transformed({{540, 640}, {1.5, 0}, {0, 1.5}});
+             c.circle({}, 40, {.colour = colours::red});
+         }},
+        {"in a turned space",
+         [](Canvas& c) {
+             const auto turned = c.transformed({{540, 640}, {0.8, 0.6}, {-0.6, 0.8}});
+             c.circle({}, 40, {.colour = colours::red});
+         }},
+        {"a rounded box in a turned space",
+         [](Canvas& c) {
+             const auto turned = c.transformed({{540, 640}, {0.8, 0.6}, {-0.6, 0.8}});
+             c.rectangle({-60, -30, 60, 30}, {.colour = colours::red, .corner = 40});
+         }},
+    };
+    const auto differences_on_the_right = [](const Shot& a, const Shot& b) {
+        int differences = 0;
+        for (int y = 0; y < 960; ++y) {
+            for (int x = 270; x < 540; ++x) differences += a.at(x, y) == b.at(x, y) ? 0 : 1;
+        }
+        return differences;
+    };
+    for (const auto& [name, draw] : cases) {
+        DrawList alone, after;
+        {
+            Canvas canvas(alone, {});
+            draw(canvas);
+        }
+        {
+            Canvas canvas(after, {});
+            canvas.circle({180, 640}, 40, {.colour = colours::red});
+            draw(canvas);
+        }
+        OffscreenDisplay one(540, 960, asset_folder()), another(540, 960, asset_folder());
+        EXPECT_EQ(differences_on_the_right(Shot(one, alone), Shot(another, after)), 0) << name;
+    }
+}
+
 TEST_F(Rendering, AClipHoldsOnlyWithinItsScopeAndAnEmptyOneShowsNothing) {
     const Shot shot = shoot([](Canvas& canvas) {
         {

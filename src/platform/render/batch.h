@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -52,6 +54,13 @@ public:
         indices_.push_back(first_ + c);
     }
     void quad(int a, int b, int c, int d) { triangle(a, b, c), triangle(a, c, d); }
+    /// Three corners to a triangle.
+    void triangles(std::span<const int> corners) {
+        const std::size_t end = indices_.size();
+        indices_.resize(end + corners.size());
+        std::ranges::transform(corners, indices_.begin() + static_cast<std::ptrdiff_t>(end),
+                               [&](int corner) { return first_ + corner; });
+    }
 
     /// Must come before any change to the clipping, or to a texture that is in use.
     void flush();
