@@ -43,7 +43,7 @@ public:
 
     /// Starts an untextured shape. Its triangles number its vertices from 0.
     void begin_shape();
-    // Here, where the shapes' loops can take them in: the shop's felt alone makes tens of thousands a frame.
+    // Defined here, so that the loops that make shapes take them in: the shop's felt makes tens of thousands a frame.
     void vertex(Vec2 at, Paint paint, Vec2 texel = {}) {
         const auto [red, green, blue] = paint.colour;
         vertices_.push_back({narrow(at), {red, green, blue, paint.alpha}, narrow(texel)});
@@ -54,7 +54,7 @@ public:
         indices_.push_back(first_ + c);
     }
     void quad(int a, int b, int c, int d) { triangle(a, b, c), triangle(a, c, d); }
-    /// Three corners to a triangle.
+    /// Triangles of the shape, three corners to each.
     void triangles(std::span<const int> corners) {
         const std::size_t end = indices_.size();
         indices_.resize(end + corners.size());
@@ -65,7 +65,7 @@ public:
     /// Must come before any change to the clipping, or to a texture that is in use.
     void flush();
 
-    /// Where the triangles that follow will show, for counting their area.
+    /// Where the triangles that follow will show, for counting their area. Those before are handed over first.
     void clip_to(const SDL_Rect& clip) {
         flush();
         clip_ = clip;
