@@ -130,6 +130,68 @@ TEST_F(Rendering, SmoothedShapesCoverTheirTrueArea) {
     }
 }
 
+// The renderer keeps the outline of the last shape it drew, to use again for the next one like it.
+TEST_F(Rendering, AShapeDrawnRightAfterAnotherLooksAsItDoesAlone) {
+    struct Case {
+        const char* name;
+        void (*draw)(Canvas&);  ///< In the right half of the screen.
+    };
+    const Case cases[] = {
+        {"the same elsewhere",
+         [](Canvas& c) {
+             c.circle({540.3, 600.7}, 40, {.colour = colours::red});
+         }},
+        {"larger",
+         [](Canvas& c) {
+             c.circle({540, 640}, 41, {.colour = colours::red});
+         }},
+        {"smaller than its rim",
+         [](Canvas& c) {
+             c.circle({540, 640}, 0.4, {.colour = colours::red});
+         }},
+        {"outlined",
+         [](Canvas& c) {
+             c.circle({540, 640}, 40, {.colour = colours::red, .stroke = 3});
+         }},
+        {"in a larger space",
+         [](Canvas& c) {
+             const auto larger = c.transformed({{540, 640}, {1.5, 0}, {0, 1.5}});
+             c.circle({}, 40, {.colour = colours::red});
+         }},
+        {"in a turned space",
+         [](Canvas& c) {
+             const auto turned = c.transformed({{540, 640}, {0.8, 0.6}, {-0.6, 0.8}});
+             c.circle({}, 40, {.colour = colours::red});
+         }},
+        {"a rounded box in a turned space",
+         [](Canvas& c) {
+             const auto turned = c.transformed({{540, 640}, {0.8, 0.6}, {-0.6, 0.8}});
+             c.rectangle({-60, -30, 60, 30}, {.colour = colours::red, .corner = 40});
+         }},
+    };
+    const auto differences_on_the_right = [](const Shot& a, const Shot& b) {
+        int differences = 0;
+        for (int y = 0; y < 960; ++y) {
+            for (int x = 270; x < 540; ++x) differences += a.at(x, y) == b.at(x, y) ? 0 : 1;
+        }
+        return differences;
+    };
+    for (const auto& [name, draw] : cases) {
+        DrawList alone, after;
+        {
+            Canvas canvas(alone, {});
+            draw(canvas);
+        }
+        {
+            Canvas canvas(after, {});
+            canvas.circle({180, 640}, 40, {.colour = colours::red});
+            draw(canvas);
+        }
+        OffscreenDisplay one(540, 960, asset_folder()), another(540, 960, asset_folder());
+        EXPECT_EQ(differences_on_the_right(Shot(one, alone), Shot(another, after)), 0) << name;
+    }
+}
+
 TEST_F(Rendering, AClipHoldsOnlyWithinItsScopeAndAnEmptyOneShowsNothing) {
     const Shot shot = shoot([](Canvas& canvas) {
         {
@@ -206,6 +268,33 @@ TEST_F(Rendering, TheBlendedAreaCountsEveryLayerWithinTheClip) {
     display.renderer().draw(list);
     EXPECT_NEAR(display.renderer().take_blended_area(), (200 * 100 * 2 + 720 * 48) * scale * scale, 1);
     EXPECT_EQ(display.renderer().take_blended_area(), 0);
+}
+
+TEST_F(Rendering, TheBlendedAreaOfTrianglesCountsOnlyTheirPartsWithinTheClip) {
+    struct Case {
+        const char* name;
+        std::vector<Corner> corners;  ///< Three to a triangle, all in one batch.
+        double area;
+    };
+    const Case cases[] = {
+        {"within", {{{150, 150}}, {{250, 150}}, {{150, 250}}}, 5000},
+        // Its corner beyond the clip's is cut off along both edges, and the clip's own corner along its side.
+        {"across a corner", {{{200, 200}}, {{350, 200}}, {{200, 350}}}, 100 * 100 - 50 * 50 / 2},
+        {"beyond", {{{400, 400}}, {{500, 400}}, {{400, 500}}}, 0},
+        {"one of each",
+         {{{150, 150}}, {{250, 150}}, {{150, 250}}, {{200, 200}}, {{350, 200}}, {{200, 350}}},
+         5000 + 100 * 100 - 50 * 50 / 2},
+    };
+    for (const auto& [name, corners, area] : cases) {
+        DrawList list;
+        {
+            Canvas canvas(list, {});
+            const auto clip = canvas.clipped({100, 100, 300, 300});
+            for (std::size_t i = 0; i < corners.size(); i += 3) canvas.strip(std::span(corners).subspan(i, 3));
+        }
+        display.renderer().draw(list);
+        EXPECT_NEAR(display.renderer().take_blended_area(), area * scale * scale, 0.01) << name;
+    }
 }
 
 /// A tower of translucent layers with a coin, a label and a sprite in front of it, as frame `f` of a short story.

@@ -7,51 +7,77 @@
 namespace td {
 namespace {
 
-SDL_FPoint narrow(Vec2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
+/// A triangle cut by the four sides of a rectangle has at most seven corners.
+using Polygon = std::array<Vec2, 8>;
 
-double area_of(std::span<const Vec2> polygon) {
+double area_of(const Polygon& polygon, std::size_t corners) {
     double twice = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        twice += a.x * b.y - b.x * a.y;
+    for (std::size_t i = 0, j = corners - 1; i < corners; j = i++) {
+        twice += polygon[j].x * polygon[i].y - polygon[i].x * polygon[j].y;
     }
     return std::abs(twice) / 2;
 }
 
 /// Cuts a convex polygon down to the side of a line where `inside` holds; `crossing` finds where an edge meets it.
 template <class Inside, class Crossing>
-std::vector<Vec2> cut(const std::vector<Vec2>& polygon, Inside inside, Crossing crossing) {
-    std::vector<Vec2> kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        if (inside(a)) kept.push_back(a);
-        if (inside(a) != inside(b)) kept.push_back(crossing(a, b));
+std::size_t cut(const Polygon& polygon, std::size_t corners, Polygon& kept, Inside inside, Crossing crossing) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < corners; ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % corners];
+        // A cut adds a corner at most, unless rounding has bent a sliver: then the area is only a little off.
+        if (inside(a) && count < kept.size()) kept[count++] = a;
+        if (inside(a) != inside(b) && count < kept.size()) kept[count++] = crossing(a, b);
     }
-    return kept;
+    return count;
 }
 
-/// The area of the part of a triangle that lies within a rectangle.
-double area_within(const std::array<Vec2, 3>& triangle, const SDL_Rect& clip) {
-    const Box box{double(clip.x), double(clip.y), double(clip.x + clip.w), double(clip.y + clip.h)};
-    const auto inside_box = [&](Vec2 p) { return box.contains(p); };
-    if (std::ranges::all_of(triangle, inside_box)) return area_of(triangle);
-
-    std::vector<Vec2> polygon(triangle.begin(), triangle.end());
+/// The area of the part of a triangle that lies within a box, of one that reaches beyond it.
+double area_within(const std::array<Vec2, 3>& triangle, const Box& box) {
     const auto at_x = [](double x) {
         return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
     };
     const auto at_y = [](double y) {
         return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
     };
-    polygon = cut(
-        polygon, [&](Vec2 p) { return p.x >= box.left; }, at_x(box.left));
-    polygon = cut(
-        polygon, [&](Vec2 p) { return p.x <= box.right; }, at_x(box.right));
-    polygon = cut(
-        polygon, [&](Vec2 p) { return p.y >= box.top; }, at_y(box.top));
-    polygon = cut(
-        polygon, [&](Vec2 p) { return p.y <= box.bottom; }, at_y(box.bottom));
-    return area_of(polygon);
+    Polygon polygon{triangle[0], triangle[1], triangle[2]}, kept{};
+    std::size_t corners = 3;
+    corners = cut(
+        polygon, corners, kept, [&](Vec2 p) { return p.x >= box.left; }, at_x(box.left));
+    corners = cut(
+        kept, corners, polygon, [&](Vec2 p) { return p.x <= box.right; }, at_x(box.right));
+    corners = cut(
+        polygon, corners, kept, [&](Vec2 p) { return p.y >= box.top; }, at_y(box.top));
+    corners = cut(
+        kept, corners, polygon, [&](Vec2 p) { return p.y <= box.bottom; }, at_y(box.bottom));
+    return corners < 3 ? 0 : area_of(polygon, corners);
+}
+
+/// The summed area of the triangles within a clip. A frame hands over tens of thousands of them, and most batches lie
+/// wholly within it, so that each of their triangles takes one cross product and no more.
+double area_within(std::span<const SDL_Vertex> vertices, std::span<const int> indices, const SDL_Rect& clip) {
+    const Box box{double(clip.x), double(clip.y), double(clip.x + clip.w), double(clip.y + clip.h)};
+    const auto inside = [&](Vec2 p) { return box.contains(p); };
+    const auto corners = [&](std::size_t first) {
+        const auto at = [&](int index) {
+            const SDL_FPoint p = vertices[index].position;
+            return Vec2{p.x, p.y};
+        };
+        return std::array{at(indices[first]), at(indices[first + 1]), at(indices[first + 2])};
+    };
+    const auto own_area = [](const std::array<Vec2, 3>& triangle) {
+        const Vec2 ab = triangle[1] - triangle[0], ac = triangle[2] - triangle[0];
+        return std::abs(ab.x * ac.y - ac.x * ab.y) / 2;
+    };
+    double area = 0;
+    if (std::ranges::all_of(vertices, [&](const SDL_Vertex& v) { return inside({v.position.x, v.position.y}); })) {
+        for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) area += own_area(corners(i));
+        return area;
+    }
+    for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        const std::array triangle = corners(i);
+        area += std::ranges::all_of(triangle, inside) ? own_area(triangle) : area_within(triangle, box);
+    }
+    return area;
 }
 
 }  // namespace
@@ -75,22 +101,11 @@ void Batch::begin(const Texture* texture, Blend blend) {
     first_ = static_cast<int>(vertices_.size());
 }
 
-void Batch::vertex(Vec2 at, Paint paint, Vec2 texel) {
-    const auto [red, green, blue] = paint.colour;
-    vertices_.push_back({narrow(at), {red, green, blue, paint.alpha}, narrow(texel)});
-}
-
-void Batch::triangle(int a, int b, int c) {
-    const auto at = [&](int corner) {
-        const SDL_FPoint p = vertices_[first_ + corner].position;
-        return Vec2{p.x, p.y};
-    };
-    blended_area_ += area_within({at(a), at(b), at(c)}, clip_);
-    indices_.insert(indices_.end(), {first_ + a, first_ + b, first_ + c});
-}
-
 void Batch::flush() {
-    if (!indices_.empty()) device_.draw_triangles(texture_, blend_, vertices_, indices_);
+    if (!indices_.empty()) {
+        blended_area_ += area_within(vertices_, indices_, clip_);
+        device_.draw_triangles(texture_, blend_, vertices_, indices_);
+    }
     vertices_.clear();
     indices_.clear();
 }

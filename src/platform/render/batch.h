@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -41,20 +43,39 @@ public:
 
     /// Starts an untextured shape. Its triangles number its vertices from 0.
     void begin_shape();
-    void vertex(Vec2 at, Paint paint, Vec2 texel = {});
-    void triangle(int a, int b, int c);
+    // Defined here, so that the loops that make shapes take them in: the shop's felt makes tens of thousands a frame.
+    void vertex(Vec2 at, Paint paint, Vec2 texel = {}) {
+        const auto [red, green, blue] = paint.colour;
+        vertices_.push_back({narrow(at), {red, green, blue, paint.alpha}, narrow(texel)});
+    }
+    void triangle(int a, int b, int c) {
+        indices_.push_back(first_ + a);
+        indices_.push_back(first_ + b);
+        indices_.push_back(first_ + c);
+    }
     void quad(int a, int b, int c, int d) { triangle(a, b, c), triangle(a, c, d); }
+    /// Triangles of the shape, three corners to each.
+    void triangles(std::span<const int> corners) {
+        const std::size_t end = indices_.size();
+        indices_.resize(end + corners.size());
+        std::ranges::transform(corners, indices_.begin() + static_cast<std::ptrdiff_t>(end),
+                               [&](int corner) { return first_ + corner; });
+    }
 
     /// Must come before any change to the clipping, or to a texture that is in use.
     void flush();
 
-    /// Where the triangles that follow will show, for counting their area.
-    void clip_to(const SDL_Rect& clip) { clip_ = clip; }
+    /// Where the triangles that follow will show, for counting their area. Those before are handed over first.
+    void clip_to(const SDL_Rect& clip) {
+        flush();
+        clip_ = clip;
+    }
     /// The summed area of the triangles handed to the device since the last call, within the clip, in pixels: what the
     /// rasteriser blended.
     double take_blended_area() { return std::exchange(blended_area_, 0.0); }
 
 private:
+    static SDL_FPoint narrow(Vec2 v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
     void begin(const Texture* texture, Blend blend);
 
     Device& device_;

@@ -1,7 +1,5 @@
 #include "platform/render/renderer.h"
 
-#include "platform/render/shapes.h"
-
 namespace td {
 namespace {
 
@@ -118,6 +116,7 @@ Box letterbox(int width, int height) {
 Renderer::Renderer(Device& device, Typefaces& typefaces, const std::filesystem::path& asset_folder)
     : device_(device),
       batch_(device),
+      shapes_(batch_),
       pictures_(device, asset_folder / "atlas"),
       text_(device, batch_, pictures_, typefaces),
       backdrop_(device) {}
@@ -377,8 +376,8 @@ void Renderer::add(const DrawList& list, const DrawList::Patch& patch) {
         corners, list.vertices[patch.first].paint);
 }
 
-void Renderer::add(const DrawList&, const DrawList::RoundBox& box) { add_round_box(batch_, box, to_pixels_); }
-void Renderer::add(const DrawList&, const DrawList::Line& line) { add_line(batch_, line, to_pixels_); }
+void Renderer::add(const DrawList&, const DrawList::RoundBox& box) { shapes_.add_round_box(box, to_pixels_); }
+void Renderer::add(const DrawList&, const DrawList::Line& line) { shapes_.add_line(line, to_pixels_); }
 
 void Renderer::add(const DrawList& list, const DrawList::Triangles& triangles) {
     batch_.begin_shape();

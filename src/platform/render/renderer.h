@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/backdrop.h"
+#include "platform/render/shapes.h"
 #include "platform/render/text_painter.h"
 
 namespace td {
@@ -46,6 +47,7 @@ private:
 
     Device& device_;
     Batch batch_;
+    Shapes shapes_;
     PictureAtlas pictures_;
     TextPainter text_;
     Backdrop backdrop_;
