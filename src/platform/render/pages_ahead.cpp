@@ -6,6 +6,14 @@
 
 namespace td {
 
+namespace {
+
+std::size_t bytes_of(const Owned<SDL_Surface>& pixels) {
+    return pixels ? static_cast<std::size_t>(pixels->pitch) * pixels->h : 0;
+}
+
+}  // namespace
+
 Owned<SDL_Surface> decode_page(const std::filesystem::path& file, std::string& failure) {
     Owned<SDL_Surface> pixels(IMG_Load(file.c_str()));
     if (pixels && pixels->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -37,12 +45,14 @@ int PagesAhead::default_readers() {
 void PagesAhead::ask(std::size_t page, const std::filesystem::path& file, bool now) {
     {
         const std::scoped_lock lock(mutex_);
-        if (const auto known = jobs_.find(page); known != jobs_.end()) {
-            if (now && std::erase(wanted_later_, page) > 0) wanted_now_.push_back(page);
-            return;
+        if (jobs_.contains(page)) {
+            // A page wanted later may be waiting for room, which one wanted now doesn't.
+            if (!now || std::erase(wanted_later_, page) == 0) return;
+            wanted_now_.push_back(page);
+        } else {
+            jobs_[page].file = file;
+            (now ? wanted_now_ : wanted_later_).push_back(page);
         }
-        jobs_[page].file = file;
-        (now ? wanted_now_ : wanted_later_).push_back(page);
     }
     changed_.notify_one();
 }
@@ -56,6 +66,9 @@ Owned<SDL_Surface> PagesAhead::take(std::size_t page, const std::filesystem::pat
         changed_.wait(lock, [&] { return job->second.done; });
         Job done = std::move(job->second);
         jobs_.erase(job);
+        bytes_waiting_ -= bytes_of(done.pixels);
+        lock.unlock();
+        changed_.notify_all();  // There may be room to read another.
         failure = std::move(done.failure);
         return std::move(done.pixels);
     }
@@ -83,10 +96,19 @@ bool PagesAhead::asked(std::size_t page) {
     return jobs_.contains(page);
 }
 
+std::size_t PagesAhead::bytes_waiting() {
+    const std::scoped_lock lock(mutex_);
+    return bytes_waiting_;
+}
+
+bool PagesAhead::has_work() const {
+    return !wanted_now_.empty() || (!wanted_later_.empty() && bytes_waiting_ < most_bytes_waiting);
+}
+
 void PagesAhead::read_pages(const std::stop_token& stop) {
     while (true) {
         std::unique_lock lock(mutex_);
-        if (!changed_.wait(lock, stop, [&] { return !wanted_now_.empty() || !wanted_later_.empty(); })) return;
+        if (!changed_.wait(lock, stop, [&] { return has_work(); })) return;
         std::deque<std::size_t>& first = wanted_now_.empty() ? wanted_later_ : wanted_now_;
         const std::size_t page = first.front();
         first.pop_front();
@@ -101,6 +123,7 @@ void PagesAhead::read_pages(const std::stop_token& stop) {
         lock.lock();
         // A job is found by its page number, and nobody takes one that is under way but this thread.
         Job& done = jobs_.at(page);
+        bytes_waiting_ += bytes_of(pixels);
         done.pixels = std::move(pixels);
         done.failure = std::move(failure);
         done.done = true;

@@ -49,6 +49,13 @@ public:
     std::optional<std::size_t> finished();
     /// Whether a page was asked for and has not been taken.
     bool asked(std::size_t page);
+    /// The pixels of pages that have been read and are waiting to be taken.
+    std::size_t bytes_waiting();
+
+    /// Pages wanted later are read only while less than this is waiting. The game's thread takes in 2 MiB of them a
+    /// frame, and a reader reads as much in a few milliseconds, so reading further ahead buys nothing but memory: a
+    /// zoom asks for 30 MiB at once. Pages wanted now are read however much is waiting.
+    static constexpr std::size_t most_bytes_waiting = 8 << 20;
 
 private:
     struct Job {
@@ -59,6 +66,7 @@ private:
         std::string failure;
     };
     void read_pages(const std::stop_token& stop);
+    bool has_work() const;
 
     std::mutex mutex_;
     std::condition_variable_any changed_;
@@ -66,6 +74,7 @@ private:
     // Asked for and not yet started, oldest first: those wanted now, and then the others.
     std::deque<std::size_t> wanted_now_;
     std::deque<std::size_t> wanted_later_;
+    std::size_t bytes_waiting_ = 0;
     std::vector<std::jthread> readers_;  ///< Last, so that they stop before anything they use goes.
 };
 

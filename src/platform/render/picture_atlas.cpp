@@ -1,6 +1,7 @@
 #include "platform/render/picture_atlas.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <unordered_map>
@@ -12,6 +13,14 @@ namespace {
 /// How much smaller than it is shown a copy may be: only what the scales shown and baked lose to rounding.
 constexpr double rounding = 1.001;
 
+/// Pages, as read and as textures, are blocks of 150 KiB to 4 MiB that come and go all through a run. Left to itself,
+/// glibc's allocator raises the size from which it maps a block of its own to that of the largest block freed, and
+/// keeps smaller ones in its heaps, where a freed page leaves a hole that goes back to the system only if it lies on
+/// top: at 540 x 960, a run held 24 MiB more for that. Mapped each on its own, a page's memory goes back the moment it
+/// is freed. This holds the threshold where the allocator starts, below all but the smallest pages. It is set for the
+/// whole process, and so for the readers' heaps too.
+void give_freed_pages_back() { mallopt(M_MMAP_THRESHOLD, 128 << 10); }
+
 void require_file(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) throw std::runtime_error("missing asset: " + file.string());
 }
@@ -19,6 +28,7 @@ void require_file(const std::filesystem::path& file) {
 }  // namespace
 
 PictureAtlas::PictureAtlas(Device& device, const std::filesystem::path& folder) : device_(device), folder_(folder) {
+    give_freed_pages_back();
     for (const PictureInfo& picture : all_pictures()) pictures_.emplace_back(picture.frames);
     read_index(folder);
 

@@ -1,7 +1,5 @@
 #include "platform/window/desktop.h"
 
-#include <malloc.h>
-
 #include <thread>
 
 #include "platform/window/pacing.h"
@@ -15,10 +13,6 @@ Moment now() { return Moment::clock::now(); }
 }  // namespace
 
 void Desktop::run(World& world) {
-    // Pages of pictures come and go. Left to itself the allocator learns to keep blocks of their size, and memory
-    // creeps.
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
-
     TickSchedule schedule(now());
     FrameMeter meter(now());
     while (!window_.closed()) {
