@@ -144,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWindowSize, Shown,
                          });
 
 /// Once what grows in or zooms has come to rest, every picture is drawn from a copy at least as large as it appears, or
-/// from the largest there is. Some of what these screens show never holds still: the bag's ring breathes, and so do the
-/// theatre's hero rings and the hero behind the shop, and the tower's jars wobble behind the result.
+/// from the largest there is. Some of what these screens show never holds still: the bag's ring pulses, the theatre's
+/// mascot and hedges breathe, and so does the hero behind the shop; the tower's jars wobble behind the result.
 class SharpAtRest : public Shown {
 protected:
     PictureAtlas::Softest softest;

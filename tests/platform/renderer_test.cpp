@@ -460,7 +460,8 @@ TEST(PictureCopies, AZoomKeepsTheCopyItHasUntilItLooksSoftOrShimmersAndTakesTheS
     }
 }
 
-// Breathing, as the bag's ring does, here between 0.63 and 0.77 of its size once a second; after four seconds it zooms.
+// Breathing, as the theatre's mascot does, here between 0.63 and 0.77 of its size once a second; after four seconds it
+// zooms.
 TEST(PictureCopies, APictureThatBreathesIsAtRestAndDrawnAsLargeAsItsBreathButAZoomOutOfItKeepsItsCopy) {
     OffscreenDisplay display(540, 960, asset_folder());
     PictureAtlas& atlas = display.renderer().pictures();

@@ -101,9 +101,9 @@ namespace {
 
 /// How much softer than it is shown a copy may be while its picture grows or shrinks, until another is taken.
 constexpr double softer_while_changing = 1.4;
-/// The scales that a picture was drawn at are kept by stretches of frames. A picture that breathes, as the bag's ring
-/// or the theatre's hero rings do, is drawn across all of its range within one; a heart that beats now and then, or a
-/// card that grows in and settles, is not.
+/// The scales that a picture was drawn at are kept by stretches of frames. A picture that breathes, as the theatre's
+/// mascot and hedges and the hero do, is drawn across all of its range within one; a heart that beats now and then, or
+/// a card that grows in and settles, is not.
 constexpr long stretch_frames = 128;
 
 }  // namespace
