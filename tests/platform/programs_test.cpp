@@ -114,7 +114,10 @@ TEST_F(Programs, OnAVirtualDisplayTheGameShowsItsFirstPictureAndSaysWhatDrawsIt)
             xwd -name 高塔对决 -silent -out picture$2.xwd
             cmp -s shown picture$2.xwd && break
         done
-        kill $game $server
+        # The game first, so that it ends as it would on a display that stays, before what it said is read.
+        kill $game
+        for try in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.05; done
+        kill $server
         rm display
         test -s maps && grep drawing said >&2 && { test "$3" = opengl || ! grep _dri maps >&2; }
     )";
