@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWindowSize, Shown,
 
 /// Once what grows in or zooms has come to rest, every picture is drawn from a copy at least as large as it appears, or
 /// from the largest there is. Some of what these screens show never holds still: the bag's ring pulses, the theatre's
-/// mascot and hedges breathe, and so does the hero behind the shop; the tower's jars wobble behind the result.
+/// mascot and hedges breathe, and so does the hero behind the shop; the tower's jars wobble behind the title and the
+/// result.
 class SharpAtRest : public Shown {
 protected:
     PictureAtlas::Softest softest;
@@ -168,6 +169,11 @@ protected:
                                             << softest.shown << " from its copy at " << softest.copy;
     }
 };
+
+TEST_P(SharpAtRest, TheTitle) {
+    launch_to_title();
+    expect_sharp_once_at_rest([&] { wait_a_second(); });
+}
 
 TEST_P(SharpAtRest, TheDictionarysCardsOnceGrownIn) {
     launch_to_title();
