@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <tuple>
 
@@ -243,14 +244,35 @@ double decibels(const Signal& heard, const Signal& expected) {
     return 10 * std::log10(power(heard) / power(expected));
 }
 
+/// How far the heard signal departs from the expected one, `delay` frames behind it, at its worst sample.
+float departure_at(const Signal& heard, const Signal& expected, std::size_t delay) {
+    float worst = 0;
+    for (std::size_t i = delay; i < heard.size(); ++i)
+        worst = std::max(worst, std::abs(heard[i] - expected[i - delay]));
+    return worst;
+}
+
 // An effect is stored as mono. Panned as mono, how loud it would be depends on how many speakers there are; widened to
-// stereo it comes out of the front pair as it was made, at its gain, whatever else the card has.
-TEST(Speakers, AMonoEffectIsHeardInTheFrontPairAsWidenedToStereoTimesItsGainOnEveryLayout) {
-    const std::unique_ptr<SoundStream> stored = file_of(coin);
-    ASSERT_EQ(stored->channels(), 1);
-    const int ticks = static_cast<int>(stored->length() / frames_per_tick);
-    std::vector<StereoFrame> widened(ticks * frames_per_tick);
-    stored->read(0, widened);
+// stereo it comes out of the front pair as it was made, at its gain, whatever else the card has. Each effect of the
+// bank is heard to its end on each layout, sample by sample.
+TEST(Speakers, EveryMonoEffectIsHeardInTheFrontPairAsWidenedToStereoTimesItsGainOnEveryLayout) {
+    struct Effect {
+        Sound sound;
+        int ticks;                         ///< Enough to hear it to its end.
+        std::vector<StereoFrame> widened;  ///< As it is read for the card.
+    };
+    std::vector<Effect> effects;
+    for (std::size_t index = 0; index < effect_count; ++index) {
+        const auto sound = static_cast<Sound>(index);
+        const std::unique_ptr<SoundStream> stored = file_of(sound);
+        ASSERT_EQ(stored->channels(), 1) << sound_names[index];
+        Effect& effect =
+            effects.emplace_back(Effect{sound, static_cast<int>(stored->length() / frames_per_tick) + 2, {}});
+        effect.widened.resize(stored->length());
+        stored->read(0, effect.widened);
+    }
+    // A voice faded as it plays is heard at its new gain. The effects take these in turn.
+    constexpr std::array<std::pair<double, double>, 3> gains{{{1.0, 1.0}, {1.0, 0.4}, {0.5, 0.5}}};
 
     for (const auto& [layout, speakers, name] : {std::tuple{ALC_STEREO_SOFT, 2, "stereo"},
                                                  {ALC_QUAD_SOFT, 4, "quad"},
@@ -261,28 +283,30 @@ TEST(Speakers, AMonoEffectIsHeardInTheFrontPairAsWidenedToStereoTimesItsGainOnEv
             bank,
             device,
             {ALC_FORMAT_CHANNELS_SOFT, layout, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, frames_per_second}};
-        // A voice faded as it plays is heard at its new gain.
-        for (const auto& [played_at, faded_to] : {std::pair{1.0, 1.0}, {1.0, 0.4}, {0.5, 0.5}}) {
-            SCOPED_TRACE(testing::Message() << name << ", " << played_at << " then " << faded_to);
-            mixer.fade(coin, played_at, 0);
-            mixer.play(coin, 1);
-            mixer.fade(coin, faded_to, 0);
+        std::optional<std::size_t> delay;  // The limiter's, the same for every voice.
+        for (std::size_t index = 0; index < effects.size(); ++index) {
+            const auto& [sound, ticks, widened] = effects[index];
+            const auto [played_at, faded_to] = gains[index % gains.size()];
+            SCOPED_TRACE(testing::Message()
+                         << name << ", " << sound_names[index] << ", " << played_at << " then " << faded_to);
+            mixer.fade(sound, played_at, 0);
+            mixer.play(sound, 1);
+            mixer.fade(sound, faded_to, 0);
             const std::vector<Signal> heard = hear_every_speaker(mixer, device, speakers, ticks);
             for (int speaker = 0; speaker < speakers; ++speaker) {
                 if (speaker >= 2) {
                     EXPECT_LT(peak(heard[speaker]), inaudible) << speaker;
                     continue;
                 }
-                Signal expected;
-                for (const StereoFrame frame : widened) {
-                    expected.push_back(
-                        static_cast<float>((speaker == 0 ? frame.left : frame.right) * faded_to / 32768));
+                Signal expected(heard[speaker].size());  // And silence after it.
+                for (std::size_t i = 0; i < widened.size(); ++i) {
+                    const StereoFrame frame = widened[i];
+                    expected[i] = static_cast<float>((speaker == 0 ? frame.left : frame.right) * faded_to / 32768);
                 }
-                EXPECT_GT(peak(heard[speaker]), 0.03) << speaker;
-                EXPECT_LT(departure(heard[speaker], expected), inaudible) << speaker;
+                if (!delay) delay = fit(heard[speaker], expected).delay;
+                EXPECT_LT(departure_at(heard[speaker], expected, *delay), inaudible) << speaker;
                 EXPECT_NEAR(decibels(heard[speaker], expected), 0, 0.25) << speaker;
             }
-            hear_every_speaker(mixer, device, speakers, 1);  // To the very end.
         }
     }
 }

@@ -143,6 +143,81 @@ INSTANTIATE_TEST_SUITE_P(EveryWindowSize, Shown,
                              return fmt::format("{}x{}", size.param.x, size.param.y);
                          });
 
+/// Once what grows in or zooms has come to rest, every picture is drawn from a copy at least as large as it appears, or
+/// from the largest there is. Some of what these screens show never holds still: the bag's ring pulses, the theatre's
+/// mascot and hedges breathe, and so does the hero behind the shop; the tower's jars wobble behind the title and the
+/// result.
+class SharpAtRest : public Shown {
+protected:
+    PictureAtlas::Softest softest;
+
+    SharpAtRest() {
+        show_frames = [&](const DrawList& list) {
+            display.renderer().draw(list);
+            const PictureAtlas::Softest& drawn = display.renderer().pictures().softest();
+            if (drawn.ratio < softest.ratio) softest = drawn;
+        };
+    }
+
+    /// `play` plays a second of the screen.
+    template <class Play>
+    void expect_sharp_once_at_rest(Play play) {
+        for (int second = 0; second < 5; ++second) play();
+        softest = {};
+        for (int second = 0; second < 3; ++second) play();
+        EXPECT_GE(softest.ratio, 1 / 1.001) << info(softest.picture).name << " " << softest.frame << " shown at "
+                                            << softest.shown << " from its copy at " << softest.copy;
+    }
+};
+
+TEST_P(SharpAtRest, TheTitle) {
+    launch_to_title();
+    expect_sharp_once_at_rest([&] { wait_a_second(); });
+}
+
+TEST_P(SharpAtRest, TheDictionarysCardsOnceGrownIn) {
+    launch_to_title();
+    open_dictionary(sys_dic::Tab::guns);
+    expect_sharp_once_at_rest([&] { wait_a_second(); });
+}
+
+TEST_P(SharpAtRest, TheBag) {
+    start_run();
+    for (int item = 1; item < 48; item += 3) give_item(item);
+    tick(5);
+    press_back();
+    create<ui_bag>();
+    expect_sharp_once_at_rest([&] { wait_a_second(); });
+}
+
+TEST_P(SharpAtRest, TheTheatresHeroes) {
+    const LocalServer server(fake);
+    TheatreVisit visit(*this);
+    visit.enter(2400);
+    visit.go_to(vt_heroes);
+    expect_sharp_once_at_rest([&] { wait_a_second(); });
+}
+
+TEST_P(SharpAtRest, TheShopThroughItsZoom) {
+    start_run();
+    visit_shop(*this);
+    expect_sharp_once_at_rest([&] { wait_a_second(); });
+}
+
+TEST_P(SharpAtRest, TheResultScreenOverTheZoomedTower) {
+    start_run();
+    run().settle();
+    tick_until(get_player_die);
+    tick(60);
+    close_boxes();
+    expect_sharp_once_at_rest([&] { wait_a_second(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, SharpAtRest, testing::Values(SDL_Point{540, 960}, SDL_Point{720, 1280}),
+                         [](const testing::TestParamInfo<SDL_Point>& size) {
+                             return fmt::format("{}x{}", size.param.x, size.param.y);
+                         });
+
 /// The game's assets, with an atlas folder of its own whose pages may be damaged one by one.
 struct ScratchAssets {
     ScratchFolder folder;

@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/disk_files.h"
@@ -13,6 +15,46 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::MatchesRegex;
+
+/// A window's picture as `xwd` writes it, in eight bits a colour.
+struct Dump {
+    int depth = 0, width = 0, height = 0;
+    std::vector<std::array<int, 3>> pixels;  ///< Row by row.
+};
+
+// The header is 25 numbers of 32 bits, high byte first, then the window's name and the colour map; the pixels follow in
+// the byte order that the header gives.
+Dump read_dump(const fs::path& file) {
+    const std::string bytes = (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+    const auto number = [&](std::size_t at, std::size_t size, bool high_first) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            const auto byte = static_cast<std::uint8_t>(bytes[at + (high_first ? i : size - 1 - i)]);
+            value = value << 8 | byte;
+        }
+        return value;
+    };
+    const auto field = [&](int index) { return number(4 * index, 4, true); };
+    if (bytes.size() < 100) return {};
+    Dump dump{static_cast<int>(field(3)), static_cast<int>(field(4)), static_cast<int>(field(5)), {}};
+    const bool high_first = field(7) != 0;
+    const std::size_t pixel_bytes = field(11) / 8, row_bytes = field(12);
+    const std::array masks{field(14), field(15), field(16)};
+    if (std::ranges::find(masks, 0U) != masks.end()) return {};
+    const std::size_t first = field(0) + 12 * std::size_t{field(19)};
+    if (bytes.size() < first + row_bytes * dump.height) return {};
+    for (int y = 0; y < dump.height; ++y) {
+        for (int x = 0; x < dump.width; ++x) {
+            const std::uint32_t value = number(first + y * row_bytes + x * pixel_bytes, pixel_bytes, high_first);
+            std::array<int, 3>& pixel = dump.pixels.emplace_back();
+            for (int channel = 0; channel < 3; ++channel) {
+                const std::uint32_t mask = masks[channel], lowest = mask & (~mask + 1);
+                pixel[channel] = static_cast<int>((value & mask) / lowest * 255 / (mask / lowest));
+            }
+        }
+    }
+    return dump;
+}
 
 class Programs : public testing::Test {
 protected:
@@ -64,7 +106,18 @@ TEST_F(Programs, OnAVirtualDisplayTheGameShowsItsFirstPictureAndSaysWhatDrawsIt)
             sleep 0.05
         done
         xwininfo -name 高塔对决 | grep -q IsViewable && cat /proc/$game/maps >maps
-        kill $game $server
+        # Once it has faded in, the first picture holds still for a while.
+        sleep 0.5
+        for try in $(seq 40); do
+            xwd -name 高塔对决 -silent -out shown
+            sleep 0.2
+            xwd -name 高塔对决 -silent -out picture$2.xwd
+            cmp -s shown picture$2.xwd && break
+        done
+        # The game first, so that it ends as it would on a display that stays, before what it said is read.
+        kill $game
+        for try in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.05; done
+        kill $server
         rm display
         test -s maps && grep drawing said >&2 && { test "$3" = opengl || ! grep _dri maps >&2; }
     )";
@@ -83,6 +136,20 @@ TEST_F(Programs, OnAVirtualDisplayTheGameShowsItsFirstPictureAndSaysWhatDrawsIt)
         EXPECT_TRUE(run(fmt::format("sh first_picture '" GAME_PROGRAM "' {} {}", depth, drawing))) << complaints;
         EXPECT_THAT(complaints, MatchesRegex(said)) << depth;
     }
+
+    // Both show the same picture, but for rounding to the pixels of each display.
+    const Dump shown = read_dump(scratch.path / "picture24.xwd"), deeper = read_dump(scratch.path / "picture30.xwd");
+    ASSERT_EQ(shown.depth, 24);
+    ASSERT_EQ(deeper.depth, 30);
+    ASSERT_EQ(deeper.width, shown.width);
+    ASSERT_EQ(deeper.height, shown.height);
+    EXPECT_GT(std::set(shown.pixels.begin(), shown.pixels.end()).size(), 1000U) << "a picture, not a blank";
+    double departure = 0;
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
+        for (int channel = 0; channel < 3; ++channel)
+            departure += std::abs(shown.pixels[i][channel] - deeper.pixels[i][channel]);
+    }
+    EXPECT_LT(departure / (3.0 * shown.pixels.size()), 1) << "of 255";
 }
 
 TEST_F(Programs, WithoutAnAssetTheGameEndsWithOneLineThatNamesIt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <span>
 
 #include "assets/pictures.h"
@@ -528,12 +530,13 @@ TEST(PictureCopies, AZoomKeepsTheCopyItHasUntilItLooksSoftOrShimmersAndTakesTheS
         {{1.0}, {1.0}},
         {{0.5}, {1.0}},
         {{0.4}, {0.5}},
-        {{0.65}, {0.5}},
-        {{0.65}, {1.0}},  // At rest, a copy it has loaded will do if it is as large.
+        {{0.6}, {1.0}},  // Of the copies it has loaded, one that is large enough comes first.
         {{1.3}, {1.0}},
         {{1.3}, {2.0}},
+        {{0.7}, {1.0}},
+        {{0.7}, {1.0}},  // At rest, too, though the sharp copy is at 0.75.
         // Drawn at two sizes in each frame, it is at rest at both.
-        {{0.3, 0.6}, {0.5, 0.5}},
+        {{0.3, 0.6}, {0.5, 1.0}},
         {{0.3, 0.6}, {0.5, 1.0}},
     };
     OffscreenDisplay display(540, 960, asset_folder());
@@ -543,6 +546,25 @@ TEST(PictureCopies, AZoomKeepsTheCopyItHasUntilItLooksSoftOrShimmersAndTakesTheS
         for (std::size_t i = 0; i < frames[f].shown.size(); ++i) {
             EXPECT_NEAR(copy_drawn(atlas, frames[f].shown[i]), frames[f].copies[i], 0.01) << f << " " << i;
         }
+    }
+}
+
+// Breathing, as the theatre's mascot does, here between 0.63 and 0.77 of its size once a second; after four seconds it
+// zooms.
+TEST(PictureCopies, APictureThatBreathesIsAtRestAndDrawnAsLargeAsItsBreathButAZoomOutOfItKeepsItsCopy) {
+    OffscreenDisplay display(540, 960, asset_folder());
+    PictureAtlas& atlas = display.renderer().pictures();
+    const auto shown_at = [](int frame) { return 0.7 * (1 + 0.1 * std::sin(2 * std::numbers::pi * frame / 60)); };
+    for (int frame = 0; frame < 240; ++frame) {
+        atlas.begin_frame();
+        const double copy = copy_drawn(atlas, shown_at(frame));
+        if (frame >= 180) {
+            EXPECT_NEAR(copy, 1.0, 0.01) << frame;
+        }
+    }
+    for (const auto& [shown, copy] : {std::pair{0.8, 1.0}, {1.2, 1.0}, {1.3, 1.0}, {1.3, 2.0}}) {
+        atlas.begin_frame();
+        EXPECT_NEAR(copy_drawn(atlas, shown), copy, 0.01) << shown;
     }
 }
 

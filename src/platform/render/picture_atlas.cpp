@@ -74,7 +74,8 @@ void PictureAtlas::read_index(const std::filesystem::path& folder) {
 Region PictureAtlas::find(Pic picture, int frame, double scale) {
     Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
     const bool first_this_frame = copies.frame != frame_number_;
-    const Copy* copy = &chosen(copies, scale, !sharp_only_ && changing(copies, scale));
+    const Motion motion = sharp_only_ ? Motion{false, scale} : this->motion(copies, scale);
+    const Copy* copy = &chosen(copies, scale, motion.changing, motion.wanted);
     for (copy = usable(copies, *copy); copy != nullptr && !pages_[copy->page].texture; copy = usable(copies, *copy)) {
         // The first page that a frame lacks is a sign of others: they are asked for now, to be read side by side.
         if (before_first_load_ && !std::exchange(loaded_in_frame_, true)) before_first_load_();
@@ -84,29 +85,74 @@ Region PictureAtlas::find(Pic picture, int frame, double scale) {
     if (copy == nullptr) return {};
     Page& page = pages_[copy->page];
     page.last_seen = frame_number_;
+    if (const double ratio = copy->scale / std::min(scale, copies.sizes.back().scale); ratio < softest_.ratio) {
+        softest_ = {picture, frame, scale, copy->scale, ratio};
+    }
     if (first_this_frame) {
         const auto drawn = static_cast<std::uint8_t>(copy - copies.sizes.data());
-        if (copies.most_before >= 0 && drawn != copies.first_drawn) ++copies_changed_;
+        if (!copies.before.empty() && drawn != copies.first_drawn) ++copies_changed_;
         copies.first_drawn = drawn;
     }
     return {page.texture.get(), copy->box};
 }
 
-// A scale outside those that the frame before drew the picture at. Drawn afresh, or again as before, it is at rest.
-bool PictureAtlas::changing(Copies& copies, double scale) {
+void PictureAtlas::Span::take(Span other) {
+    if (other.empty()) return;
+    least = empty() ? other.least : std::min(least, other.least);
+    most = std::max(most, other.most);
+}
+
+bool PictureAtlas::Span::holds(float shown) const {
+    constexpr float noise = 1e-4F;
+    return !empty() && shown >= least * (1 - noise) && shown <= most * (1 + noise);
+}
+
+namespace {
+
+/// How much softer than it is shown a copy may be while its picture grows or shrinks, until another is taken.
+constexpr double softer_while_changing = 1.4;
+/// The scales that a picture was drawn at are kept by stretches of frames. A picture that breathes, as the theatre's
+/// mascot and hedges and the hero do, is drawn across all of its range within one; a heart that beats now and then, or
+/// a card that grows in and settles, is not.
+constexpr long stretch_frames = 128;
+
+}  // namespace
+
+// A scale within those that the frame before drew the picture at, or drawn afresh, is at rest. So is one within those
+// that the stretch of frames before drew it at, as when it breathes, and then it wants a copy as large as the largest
+// of them: it will be drawn that large again soon. A range wider than a kept copy may be too soft is no breath but a
+// zoom that turned back, or a ring that grows again and again from nothing, and those keep their copy as they move.
+PictureAtlas::Motion PictureAtlas::motion(Copies& copies, double scale) const {
     const auto shown = static_cast<float>(scale);
     if (copies.frame != frame_number_) {
-        const bool seen_last_frame = copies.frame == frame_number_ - 1;
-        copies.least_before = copies.least;
-        copies.most_before = seen_last_frame ? copies.most : -1;
-        copies.least = copies.most = shown;
+        remember_last_frame(copies);
+        copies.before = copies.frame == frame_number_ - 1 ? copies.now : Span{};
+        copies.now = {};
         copies.frame = frame_number_;
     }
-    copies.least = std::min(copies.least, shown);
-    copies.most = std::max(copies.most, shown);
-    constexpr float noise = 1e-4F;
-    return copies.most_before >= 0 &&
-           (shown < copies.least_before * (1 - noise) || shown > copies.most_before * (1 + noise));
+    copies.now.take({shown, shown});
+    if (copies.before.empty() || copies.before.holds(shown)) return {false, scale};
+    const Span lately = drawn_in_stretch_before(copies);
+    if (lately.holds(shown) && lately.most <= softer_while_changing * lately.least) return {false, lately.most};
+    return {true, scale};
+}
+
+void PictureAtlas::remember_last_frame(Copies& copies) const {
+    if (copies.now.empty()) return;
+    const long stretch = copies.frame / stretch_frames;
+    if (stretch != copies.lately_stretch) {
+        copies.earlier = stretch == copies.lately_stretch + 1 ? copies.lately : Span{};
+        copies.lately = {};
+        copies.lately_stretch = stretch;
+    }
+    copies.lately.take(copies.now);
+}
+
+// The whole stretch of frames before this frame's.
+PictureAtlas::Span PictureAtlas::drawn_in_stretch_before(const Copies& copies) const {
+    const long stretch = frame_number_ / stretch_frames;
+    if (copies.lately_stretch == stretch) return copies.earlier;
+    return copies.lately_stretch == stretch - 1 ? copies.lately : Span{};
 }
 
 const PictureAtlas::Copy& PictureAtlas::sharp(const Copies& copies, double scale) {
@@ -115,19 +161,26 @@ const PictureAtlas::Copy& PictureAtlas::sharp(const Copies& copies, double scale
 }
 
 // A picture that grows or shrinks as it is drawn, as in a zoom, keeps the copy it has for a while: loading another
-// takes longer than a frame, and two copies of one picture are one too many. At rest it keeps one only if that is as
-// sharp as the sharp copy, so that a picture at the very size of a copy doesn't go back and forth between two.
+// takes longer than a frame, and two copies of one picture are one too many. Of the loaded copies it takes the smallest
+// that is as sharp as the sharp copy, and only while it changes, for want of one, the largest that is a little softer.
+// So a picture at the very size of a copy doesn't go back and forth between two.
 const PictureAtlas::Copy* PictureAtlas::loaded_copy_near(const Copies& copies, double scale, bool changing) const {
-    const double softer = changing ? 1.4 : rounding, finer = 2.2;
+    constexpr double finer = 2.2;
+    const Copy* softer = nullptr;
     for (const Copy& copy : copies.sizes) {
-        if (pages_[copy.page].texture && copy.scale * softer >= scale && copy.scale <= finer * scale) return &copy;
+        if (!pages_[copy.page].texture || copy.scale > finer * scale) continue;
+        if (copy.scale * rounding >= scale) return &copy;
+        if (changing && copy.scale * softer_while_changing >= scale) softer = &copy;
     }
-    return nullptr;
+    return softer;
 }
 
-const PictureAtlas::Copy& PictureAtlas::chosen(const Copies& copies, double scale, bool changing) const {
-    const Copy* held = sharp_only_ ? nullptr : loaded_copy_near(copies, scale, changing);
-    return held != nullptr ? *held : sharp(copies, scale);
+const PictureAtlas::Copy& PictureAtlas::chosen(const Copies& copies, double scale, bool changing, double wants) const {
+    if (sharp_only_) return sharp(copies, scale);
+    wants = std::max(wants, scale);
+    const Copy* held = loaded_copy_near(copies, wants, changing);
+    if (held == nullptr && wants > scale) held = loaded_copy_near(copies, scale, changing);
+    return held != nullptr ? *held : sharp(copies, wants);
 }
 
 // In place of a copy on a damaged page, the next larger one, or else the next smaller.
@@ -214,6 +267,7 @@ void PictureAtlas::begin_frame() {
     most_unforeseen_ = std::max(most_unforeseen_, unforeseen_);
     read_here_ = unforeseen_ = 0;
     waited_ = loaded_in_frame_ = false;
+    softest_ = {};
     make_room(0);
     load_pages_read_ahead();
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "platform/render/batch.h"
 #include "platform/render/pages_ahead.h"
@@ -18,8 +19,10 @@ public:
 
     /// A copy no smaller than `scale` times the design size: one loaded already that is not too fine, or else the
     /// smallest that is large enough, or else the largest there is. While the scale a picture is drawn at changes from
-    /// frame to frame, as in a zoom, it keeps a copy it has loaded if that is near enough. A page that can't be read is
-    /// reported once and its pictures are drawn from another copy, or not at all: then the region has no texture.
+    /// frame to frame, as in a zoom, it keeps a copy it has loaded if that is near enough; one that breathes, within a
+    /// range it has been drawn across in the seconds before, takes a copy as large as the range. A page that can't be
+    /// read is reported once and its pictures are drawn from another copy, or not at all: then the region has no
+    /// texture.
     Region find(Pic picture, int frame, double scale);
     /// Called by `find` once in a frame, before the first page that the frame lacks is loaded.
     void before_first_load(std::function<void()> call) { before_first_load_ = std::move(call); }
@@ -43,6 +46,19 @@ public:
     /// How many times a picture has been drawn from another copy than in the frame before. What was painted with the
     /// old one must be painted again.
     long copies_changed() const { return copies_changed_; }
+
+    /// Of the pictures drawn since the frame began, the one whose copy was smallest beside the size it appeared at, or
+    /// beside the largest copy there is if it appeared larger still. Once what grows or shrinks has come to rest, no
+    /// copy is smaller than that.
+    struct Softest {
+        Pic picture = no_picture;
+        int frame = 0;
+        double shown = 0;  ///< The scale it appeared at.
+        double copy = 0;   ///< The scale of the copy it was drawn from.
+        /// That of the copy over the lesser of `shown` and the largest copy's.
+        double ratio = std::numeric_limits<double>::infinity();
+    };
+    const Softest& softest() const { return softest_; }
 
     /// What the pages drawn in the last `recent_frames` may take before any of them gives way, and what older pages may
     /// take. Both follow the area of the output, as the copies drawn do, but no smaller window has less. In the window
@@ -73,22 +89,43 @@ private:
         std::size_t page;
         Box box;
     };
-    /// The copies of a frame of a picture, and the scales it was drawn at lately: one outside those that the last frame
-    /// drew it at means that it is growing or shrinking. Many sparks of one picture, each its own size, are at rest.
+    /// The least and the most scale that a picture was drawn at over some frames.
+    struct Span {
+        float least = 0, most = -1;  ///< None while `most` is below 0.
+
+        bool empty() const { return most < 0; }
+        void take(Span other);
+        /// Within it, but for what rounding makes of one scale drawn again.
+        bool holds(float shown) const;
+    };
+    /// The copies of a frame of a picture, and the scales it was drawn at lately. One outside those that the last frame
+    /// drew it at, and outside those of the stretch of frames before, means that it is growing or shrinking. Many
+    /// sparks of one picture, each its own size, are at rest, and so is a picture that breathes.
     struct Copies {
         std::vector<Copy> sizes;  ///< Smallest first.
         long frame = -1;          ///< The last that drew it.
-        float least_before = 0, most_before = -1, least = 0, most = -1;
+        Span before, now;         ///< In the frame before `frame`, if that drew it too, and in `frame`.
+        Span lately, earlier;     ///< In the stretch of frames that holds `frame`, and in the stretch before that.
+        long lately_stretch = -1;
         std::uint8_t first_drawn = 0;  ///< The copy that the last frame to draw it drew first.
+    };
+    /// Whether a picture drawn at some scale is growing or shrinking, and if not, how large a copy it wants.
+    struct Motion {
+        bool changing = false;
+        double wanted = 0;
     };
 
     void read_index(const std::filesystem::path& folder);
-    bool changing(Copies& copies, double scale);
+    Motion motion(Copies& copies, double scale) const;
+    void remember_last_frame(Copies& copies) const;
+    Span drawn_in_stretch_before(const Copies& copies) const;
     static const Copy& sharp(const Copies& copies, double scale);
     const Copy* loaded_copy_near(const Copies& copies, double scale, bool changing) const;
     const Copy* usable(const Copies& copies, const Copy& wanted) const;
-    /// The copy that `find` takes: a loaded one near enough, or else the sharp one.
-    const Copy& chosen(const Copies& copies, double scale, bool changing) const;
+    /// The copy that `find` takes: a loaded one near enough, or else the sharp one. One that `wants` to be larger than
+    /// it is shown, as a picture that breathes does, takes a loaded copy as large as that, or one as large as it is
+    /// shown, or else the sharp one for what it wants.
+    const Copy& chosen(const Copies& copies, double scale, bool changing, double wants = 0) const;
     void let_go_of_other_copies(const Copies& copies);
     void ask(std::size_t page, bool now);
     void load(Page& page);
@@ -103,6 +140,7 @@ private:
     long pages_loaded_ = 0;
     long copies_changed_ = 0;
     bool sharp_only_ = false;
+    Softest softest_;  ///< In this frame.
     int pages_waited_for() const { return read_here_ + (waited_ ? 1 : 0); }
     // In this frame:
     int read_here_ = 0;
