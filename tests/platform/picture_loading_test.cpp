@@ -136,6 +136,20 @@ TEST_P(Shown, TheDeathZoomAndTheResultFindTheirPagesAskedForAhead) {
     EXPECT_LE(pictures.take_most_unforeseen_pages(), 2);
 }
 
+// The title comes up behind a veil, which waits while the box that greets a new player stands: its pictures are read
+// while the splash shows and the box stands, but for the gears that the title picks as it opens.
+TEST_P(Shown, TheTitleFindsItsPagesAskedForDuringTheSplashAndBehindTheVeil) {
+    PictureAtlas& pictures = display.renderer().pictures();
+    launch();
+    tick();
+    pictures.take_most_unforeseen_pages();
+    skip_splash();
+    close_boxes();
+    ASSERT_TRUE(tick_until([&] { return at_most(run().veil(), 0); }));
+    tick(ticks_per_second);
+    EXPECT_LE(pictures.take_most_unforeseen_pages(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWindowSize, Shown,
                          testing::Values(SDL_Point{360, 640}, SDL_Point{540, 960}, SDL_Point{697, 1240},
                                          SDL_Point{720, 1280}),
