@@ -157,6 +157,22 @@ INSTANTIATE_TEST_SUITE_P(EveryWindowSize, Shown,
                              return fmt::format("{}x{}", size.param.x, size.param.y);
                          });
 
+// A burst of rings, each its own size, draws one picture from several copies of a page each. One ring that takes a new
+// copy must not send away the pages that the others are about to be drawn from.
+TEST(SparksOfManySizes, KeepThePagesThatTheirFrameStillDraws) {
+    OffscreenDisplay display(720, 1280, asset_folder());
+    const auto draw = [&](std::initializer_list<double> scales) {
+        DrawList list;
+        Canvas canvas(list, {});
+        for (const double scale : scales) canvas.sprite(Pic::rage_burst, {360, 640}, {.scale = scale});
+        display.renderer().draw(list);
+    };
+    draw({5.9, 1.5});
+    const long loaded = display.renderer().pictures().pages_loaded();
+    draw({3.0, 1.5, 5.9});
+    EXPECT_EQ(display.renderer().pictures().pages_loaded(), loaded + 1);
+}
+
 /// The game's assets, with an atlas folder of its own whose pages may be damaged one by one.
 struct ScratchAssets {
     ScratchFolder folder;
