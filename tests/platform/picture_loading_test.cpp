@@ -101,6 +101,21 @@ TEST_P(Shown, TheTheatre) {
     expect_no_page_loaded_once_under_way([&] { wait_a_second(); });
 }
 
+// The bag opens from the bar of coming bosses over the shop as the press on its button is let go: the press has its
+// first frames got ready.
+TEST_P(Shown, TheBagFindsItsPagesAskedForAsItsButtonIsPressed) {
+    PictureAtlas& pictures = display.renderer().pictures();
+    start_run();
+    visit_shop(*this);
+    click(*this, sys_choose::btn_boss_line);
+    tick(ticks_per_second);
+    pictures.take_most_unforeseen_pages();
+    click(*this, sys_choose::btn_bag);
+    ASSERT_TRUE(exists<ui_bag>());
+    tick(10);
+    EXPECT_EQ(pictures.take_most_unforeseen_pages(), 0);
+}
+
 // Each tap on the result screen sparkles, over the zoomed tower.
 TEST_P(Shown, TheResultScreenWithTaps) {
     start_run();
