@@ -8,6 +8,7 @@
 #include "frame/easing.h"
 #include "frame/rooms.h"
 #include "online/ads.h"
+#include "run/screens/title_screen.h"
 #include "run/snapshot/snapshot.h"
 #include "runtime/canvas.h"
 
@@ -107,6 +108,8 @@ void ui_logo::continue_saved_run() {
 
 void ui_logo::draw(Canvas& canvas) {
     const auto screen = canvas.on_screen();
+    // The title comes next, and its pictures are read while the splash shows; a tap may skip the splash at once.
+    if (pp < State::over) TitleScreen::expect(canvas);
     const double slide = 100 * sinpro(std::min(alpha, 1.0));
     if (pp < State::emblem_in) {
         canvas.rectangle(screen_box);

@@ -151,6 +151,11 @@ void system::draw(Canvas& canvas) {
     const auto screen = canvas.on_screen();
     // The title's labels stand in front of the lifting veil; a falling one takes the menus with it.
     if (!RE) draw_black_bg(canvas, veil());
+    // The tower and the title are about to come into view, once the box or screen that holds the veil is gone.
+    if (!RE && at_least(veil(), 1)) {
+        canvas.expect_unveiling();
+        if (pp == phase_title) TitleScreen::expect(canvas);
+    }
     if (pp == phase_name_prompt) {
         title_.draw_name_prompt(canvas);
     } else if (pp < phase_run) {

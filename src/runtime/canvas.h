@@ -88,6 +88,9 @@ public:
     /// Draws nothing, but says that a screen about to open will draw a frame of `picture` at `scale` times its size on
     /// the design screen, so that it can be got ready.
     void expect(Pic picture, int frame, double scale);
+    /// Draws nothing, but says that what this frame's opaque screens hide will soon be seen, so that it can be got
+    /// ready while they stand.
+    void expect_unveiling() { list_.unveiling = true; }
 
     void rectangle(const Box& box, const ShapeStyle& style = {});
     void circle(Vec2 centre, double radius, const ShapeStyle& style = {});

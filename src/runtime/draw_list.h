@@ -119,9 +119,13 @@ struct DrawList {
     std::vector<Space> spaces;
     std::string characters;
     std::vector<Expected> expected;
+    /// What the opaque screens of this list hide is about to come into view, as when a veil lifts: a renderer may get
+    /// its pictures ready.
+    bool unveiling = false;
 
     void clear() {
         expected.clear();
+        unveiling = false;
         commands.clear();
         backdrop_end = 0;
         vertices.clear();

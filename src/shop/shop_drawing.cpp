@@ -10,6 +10,7 @@
 #include "frame/screen.h"
 #include "frame/slots.h"
 #include "frame/texts/texts.h"
+#include "hub/screens/bag.h"
 #include "hub/screens/portrait.h"
 #include "online/ads.h"
 #include "run/hero/player.h"
@@ -130,6 +131,7 @@ void sys_choose::shop_wear_texts(const player& hero) {
 void sys_choose::draw(Canvas& canvas) {
     if (alpha <= 0) return;
     const auto screen = canvas.on_screen();
+    if (buttons_.pressed() == btn_bag) ui_bag::expect(canvas);
     draw_board(canvas);
     for (int slot = 0; slot < slot_count; ++slot) draw_slot(canvas, slot);
     for (int column = 0; column < shop_columns; ++column) draw_keep_button(canvas, column);

@@ -101,6 +101,21 @@ TEST_P(Shown, TheTheatre) {
     expect_no_page_loaded_once_under_way([&] { wait_a_second(); });
 }
 
+// The bag opens from the bar of coming bosses over the shop as the press on its button is let go: the press has its
+// first frames got ready.
+TEST_P(Shown, TheBagFindsItsPagesAskedForAsItsButtonIsPressed) {
+    PictureAtlas& pictures = display.renderer().pictures();
+    start_run();
+    visit_shop(*this);
+    click(*this, sys_choose::btn_boss_line);
+    tick(ticks_per_second);
+    pictures.take_most_unforeseen_pages();
+    click(*this, sys_choose::btn_bag);
+    ASSERT_TRUE(exists<ui_bag>());
+    tick(10);
+    EXPECT_EQ(pictures.take_most_unforeseen_pages(), 0);
+}
+
 // Each tap on the result screen sparkles, over the zoomed tower.
 TEST_P(Shown, TheResultScreenWithTaps) {
     start_run();
@@ -133,6 +148,20 @@ TEST_P(Shown, TheDeathZoomAndTheResultFindTheirPagesAskedForAhead) {
     ASSERT_TRUE(tick_until([&] { return run().pp == system::phase_result; }));
     tick(2 * ticks_per_second);
     EXPECT_GT(pictures.pages_loaded() - loaded, 5) << "the zoom shows pictures larger";
+    EXPECT_LE(pictures.take_most_unforeseen_pages(), 2);
+}
+
+// The title comes up behind a veil, which waits while the box that greets a new player stands: its pictures are read
+// while the splash shows and the box stands, but for the gears that the title picks as it opens.
+TEST_P(Shown, TheTitleFindsItsPagesAskedForDuringTheSplashAndBehindTheVeil) {
+    PictureAtlas& pictures = display.renderer().pictures();
+    launch();
+    tick();
+    pictures.take_most_unforeseen_pages();
+    skip_splash();
+    close_boxes();
+    ASSERT_TRUE(tick_until([&] { return at_most(run().veil(), 0); }));
+    tick(ticks_per_second);
     EXPECT_LE(pictures.take_most_unforeseen_pages(), 2);
 }
 
@@ -217,6 +246,22 @@ INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, SharpAtRest, testing::Values(SDL_Point{
                          [](const testing::TestParamInfo<SDL_Point>& size) {
                              return fmt::format("{}x{}", size.param.x, size.param.y);
                          });
+
+// A burst of rings, each its own size, draws one picture from several copies of a page each. One ring that takes a new
+// copy must not send away the pages that the others are about to be drawn from.
+TEST(SparksOfManySizes, KeepThePagesThatTheirFrameStillDraws) {
+    OffscreenDisplay display(720, 1280, asset_folder());
+    const auto draw = [&](std::initializer_list<double> scales) {
+        DrawList list;
+        Canvas canvas(list, {});
+        for (const double scale : scales) canvas.sprite(Pic::rage_burst, {360, 640}, {.scale = scale});
+        display.renderer().draw(list);
+    };
+    draw({5.9, 1.5});
+    const long loaded = display.renderer().pictures().pages_loaded();
+    draw({3.0, 1.5, 5.9});
+    EXPECT_EQ(display.renderer().pictures().pages_loaded(), loaded + 1);
+}
 
 /// The game's assets, with an atlas folder of its own whose pages may be damaged one by one.
 struct ScratchAssets {

@@ -81,6 +81,17 @@ std::optional<SDL_Point> size_named(const std::string& name) {
     return size;
 }
 
+/// A player looks at the result for a while as it grows in, and taps it here and there, away from its buttons: each
+/// tap sparkles.
+void look_at_the_result(Duel& duel) {
+    duel.close_boxes();
+    duel.tick(ticks_per_second);
+    for (const Vec2 at : {Vec2{200, 300}, Vec2{520, 420}, Vec2{360, 600}, Vec2{150, 760}}) {
+        duel.tap(at);
+        duel.tick(ticks_per_second / 2);
+    }
+}
+
 }  // namespace
 
 int run_command(Options& options) {
@@ -130,6 +141,12 @@ int run_command(Options& options) {
     const Tally& tally = pilot.tally();
     verdict->purchases = tally.purchases;
     if (verdict->outcome == "stuck" || verdict->outcome == "died") describe_scene();
+    // The run is over, as its figures and its hash say; the frames that a player sees go on through the result.
+    if (verdict->outcome == "died" || verdict->outcome == "cleared") {
+        verdict->state_hash = state_hash(duel);
+        verdict->frames = duel.ticks_played;
+        look_at_the_result(duel);
+    }
 
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const double played = static_cast<double>(duel.ticks_played) / ticks_per_second;

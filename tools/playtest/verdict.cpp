@@ -58,8 +58,9 @@ int report(const Sitting& sitting, const Verdict& verdict, const TickTimes& time
         "{{\"outcome\":\"{}\",\"floor\":{},\"frames\":{},\"score\":{},\"purchases\":{},\"guide\":{},"
         "\"state_hash\":\"{:016x}\",\"tick_us\":{{\"mean\":{:.1f},\"p99\":{:.1f},\"max\":{:.1f}}},"
         "\"peak_rss_mib\":{:.1f}}}\n",
-        verdict.outcome, verdict.floor, sitting.ticks_played, get_v2s(slot_score), verdict.purchases, game().g_guide,
-        state_hash(sitting), times.mean_us(), times.percentile_us(0.99), times.max_us(), peak_rss_mib());
+        verdict.outcome, verdict.floor, verdict.frames.value_or(sitting.ticks_played), get_v2s(slot_score),
+        verdict.purchases, game().g_guide, verdict.state_hash.value_or(state_hash(sitting)), times.mean_us(),
+        times.percentile_us(0.99), times.max_us(), peak_rss_mib());
     std::fflush(stdout);
     return verdict.stuck() ? 1 : 0;
 }

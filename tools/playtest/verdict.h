@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "harness/sitting.h"
@@ -12,6 +13,9 @@ struct Verdict {
     std::string_view outcome;  ///< "cleared", "reached", "died" or "stuck".
     int floor = 0;
     int purchases = 0;
+    /// As the run stood when it ended, if it played on after that.
+    std::optional<std::uint64_t> state_hash = std::nullopt;
+    std::optional<long> frames = std::nullopt;
 
     bool stuck() const { return outcome == "stuck"; }
 };

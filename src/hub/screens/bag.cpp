@@ -22,6 +22,10 @@ namespace {
 
 constexpr int bag_title = 40;
 constexpr Vec2 ring_centre{360, 500};
+constexpr double ring_size = 1.4;
+constexpr double plate_size = 1.5;
+constexpr double figure_size = 0.55;
+constexpr double fade_step = 0.05;  ///< Of `alpha`, a tick, as the bag opens and closes.
 
 /// What the collection's levels add, in percent.
 struct LevelBonuses {
@@ -49,6 +53,12 @@ std::string piece_lines(int head, int body) {
     return body > 0 ? lines + body_bonus_line(body) : lines;
 }
 
+/// The hero in its outfit's pieces, or bare.
+Portrait figure_of(int body, int head) {
+    const HeroLook bare = get_hero_spr(game().g_hero);
+    return {head > 0 ? outfit_head(head) : bare.head, body > 0 ? outfit_body(body) : bare.body};
+}
+
 }  // namespace
 
 void ui_bag::on_create() {
@@ -62,8 +72,19 @@ void ui_bag::on_create() {
     bubble_timer_.set(8);
 
     read_loadout();
-    const HeroLook bare = get_hero_spr(game().g_hero);
-    figure_ = {out2 > 0 ? outfit_head(out2) : bare.head, out1 > 0 ? outfit_body(out1) : bare.body};
+    figure_ = figure_of(out1, out2);
+}
+
+// The plate and the figure on it slide in at their own sizes; the rings grow from nothing, and only their first copy is
+// asked for here, since each larger one is wanted a few frames later.
+void ui_bag::expect(Canvas& canvas) {
+    const system* const run = find<system>();
+    if (run == nullptr) return;
+    const Portrait figure = figure_of(run->out1, run->out2);
+    canvas.expect(figure.head, 0, figure_size);
+    canvas.expect(figure.body, 0, figure_size);
+    canvas.expect(Pic::info_plate, 0, plate_size);
+    for (const int frame : {0, 1}) canvas.expect(Pic::bag_ring, frame, ring_size * sinpro(fade_step));
 }
 
 void ui_bag::read_loadout() {
@@ -90,7 +111,7 @@ void ui_bag::step() {
     if (!closing() && !exists<ui_info>() && input().back_pressed) close();
     const bool on_top = !closing() && !exists<par_info>() && !exists<ui_info>();
 
-    alpha = closing() ? SC_V_TO(alpha, 0, 0.06) : SC_V_TO(alpha, 1, 0.05);
+    alpha = closing() ? SC_V_TO(alpha, 0, 0.06) : SC_V_TO(alpha, 1, fade_step);
     if (closing() && alpha == 0) return destroy();
 
     const bool listening = on_top && alpha == 1;
@@ -131,7 +152,7 @@ void ui_bag::draw(Canvas& canvas) {
     draw_title(canvas, shown);
     {
         const auto plate = canvas.transformed({.origin = {0, 1300 - 450 * shown + 5 * std::sin(atime)}});
-        canvas.sprite(Pic::info_plate, {22.5, 0}, {.scale = 1.5, .alpha = shown});
+        canvas.sprite(Pic::info_plate, {22.5, 0}, {.scale = plate_size, .alpha = shown});
         draw_figure(canvas, shown);
         draw_gun(canvas, btn_first_gun, shown);
         draw_gun(canvas, btn_second_gun, shown);
@@ -142,7 +163,7 @@ void ui_bag::draw(Canvas& canvas) {
 }
 
 void ui_bag::draw_rings(Canvas& canvas, double shown) const {
-    const double size = 1.4 * shown;
+    const double size = ring_size * shown;
     const double turn = angle + 360 * shown;
     canvas.sprite(Pic::bag_ring, ring_centre, {.scale = size, .angle = turn, .alpha = shown});
     canvas.sprite(Pic::bag_ring, ring_centre, {.frame = 1, .scale = size, .angle = turn, .alpha = shown});
@@ -163,9 +184,10 @@ void ui_bag::draw_title(Canvas& canvas, double shown) const {
 
 void ui_bag::draw_figure(Canvas& canvas, double shown) const {
     const bool held = buttons_.pressed() == btn_figure;
-    draw_portrait(
-        canvas, figure_, {360, 246},
-        {.scale = held ? 0.64 : 0.55, .nod = std::abs(3 * std::sin(3 * atime)), .alpha = held ? 0.7 * shown : shown});
+    draw_portrait(canvas, figure_, {360, 246},
+                  {.scale = held ? 0.64 : figure_size,
+                   .nod = std::abs(3 * std::sin(3 * atime)),
+                   .alpha = held ? 0.7 * shown : shown});
 
     const double wave = sinpro(clamp01(waves_));
     const Vec2 caption{360, 310 - 30 * wave};

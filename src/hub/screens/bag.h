@@ -17,6 +17,8 @@ namespace td {
 class ui_bag final : public par_ui {
 public:
     const TreasureBubbles& bubbles() const { return bubbles_; }
+    /// Says what the bag's first frames draw, while a press on a button is about to open it.
+    static void expect(Canvas& canvas);
 
     void on_create() override;
     void run_timers() override;

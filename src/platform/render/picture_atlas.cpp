@@ -204,7 +204,12 @@ void PictureAtlas::let_go_of_other_copies(const Copies& copies) {
 void PictureAtlas::expect(Pic picture, int frame, double scale, bool now) {
     const Copies& copies = pictures_[static_cast<std::size_t>(picture)][frame];
     const Copy* copy = usable(copies, chosen(copies, scale, false));
-    if (copy != nullptr && !pages_[copy->page].texture) ask(copy->page, now);
+    if (copy == nullptr) return;
+    Page& page = pages_[copy->page];
+    // A page that this frame will draw from is in use already, and stays though another copy of its picture is loaded
+    // before it is drawn, as sparks of many sizes are.
+    if (page.texture && now) page.last_seen = std::max(page.last_seen, frame_number_);
+    if (!page.texture) ask(copy->page, now);
 }
 
 // A page read for a frame yet to come is spared for a while, as if seen.

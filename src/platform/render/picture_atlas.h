@@ -27,7 +27,7 @@ public:
     /// Called by `find` once in a frame, before the first page that the frame lacks is loaded.
     void before_first_load(std::function<void()> call) { before_first_load_ = std::move(call); }
     /// Has the page that `find` would take at `scale` read off the game's thread, if it is not loaded: before any
-    /// other if it is wanted `now`, in this frame.
+    /// other if it is wanted `now`, in this frame, which keeps it if it is loaded.
     void expect(Pic picture, int frame, double scale, bool now = false);
     /// Has read ahead, and keeps, the pages that a picture drawn at `from` will be drawn from as it zooms to `to`.
     void expect(Pic picture, int frame, double from, double to);

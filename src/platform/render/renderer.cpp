@@ -128,9 +128,9 @@ void Renderer::draw(const DrawList& list) {
                                      {area.left, area.bottom});
     screen_to_pixels_ = screen_to_output_;
     pictures_.begin_frame();
-    const bool coming = !list.expected.empty() || std::ranges::any_of(list.spaces, [](const DrawList::Space& space) {
-        return space.heading.has_value();
-    });
+    const bool coming =
+        !list.expected.empty() || list.unveiling ||
+        std::ranges::any_of(list.spaces, [](const DrawList::Space& space) { return space.heading.has_value(); });
     if (coming) {
         look_ahead(list);
     } else {
@@ -179,9 +179,11 @@ void Renderer::look_ahead(const DrawList& list) {
     SDL_Rect clip{};
     // The scenery keeps the pages of all its pictures, in sight or not.
     bool scenery = true;
+    // Hidden by an opaque screen, and not drawn in this frame.
+    bool hidden = false;
     const auto look_at = [&](Pic picture, int frame, const auto& shown_through) {
         const auto [corners, scale] = shown_through(to_pixels);
-        if (scenery || !outside(corners, clip)) pictures_.expect(picture, frame, scale, true);
+        if (scenery || !outside(corners, clip)) pictures_.expect(picture, frame, scale, !hidden);
         if (!heading) return;
         double largest = 0;
         for (const double stage : stages) {
@@ -190,11 +192,13 @@ void Renderer::look_ahead(const DrawList& list) {
         }
         if (largest > 0) pictures_.expect(picture, frame, scale, largest);
     };
-    // What an opaque screen hides is not drawn, and neither is what it will hide.
-    const std::size_t first = last_cover(list);
+    // What an opaque screen hides is not drawn, and neither is what it will hide, unless it is about to be seen.
+    const std::size_t cover = last_cover(list);
+    const std::size_t first = list.unveiling ? 0 : cover;
     for (std::size_t i = 0; i < list.commands.size(); ++i) {
         const DrawList::Command& command = list.commands[i];
         scenery = i < list.backdrop_end;
+        hidden = i < cover;
         if (const auto* use = std::get_if<DrawList::UseSpace>(&command)) {
             const DrawList::Space& space = list.spaces[use->index];
             to_pixels = screen_to_output_ * space.to_screen;

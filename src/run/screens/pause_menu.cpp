@@ -127,6 +127,7 @@ void PauseMenu::draw_menu(Canvas& canvas, const system& run, double alpha) const
 
     for (int i = 0; i < std::ssize(menu); ++i) menu[i].draw(canvas, buttons_.scale(i), alpha);
     const double scale = buttons_.scale(btn_bag);
+    if (buttons_.pressed() == btn_bag) ui_bag::expect(canvas);
     canvas.sprite(Pic::spr_ui_longbtn, bag_button, {.scale = scale, .alpha = alpha});
     canvas.text(s_get_str(txt_star, gear_caption), bag_button, {.scale = scale, .alpha = alpha});
 }

@@ -50,6 +50,10 @@ constexpr auto modes = std::to_array<ModeChoice>({
 });
 // clang-format on
 
+constexpr double title_name_scale = 0.62;
+constexpr double badge_star_scale = 0.42;
+constexpr double milestone_scale = 0.3;
+
 constexpr double band_top = 700;
 constexpr double band_bottom = 900;
 constexpr double band_release_limit = 870;  ///< A finger that slides off below this starts nothing.
@@ -161,10 +165,17 @@ void TitleScreen::draw(Canvas& canvas, const system& run) {
     canvas.sprite(Pic::spr_blackbg, {0, screen_height},
                   {.scale = {screen_width, 7}, .alpha = shown - std::abs(0.2 * std::sin(atime))});
     draw_star_badge(canvas, shown);
-    canvas.sprite(Pic::title_name, {515, 198 + 3 * std::sin(2 * atime)}, {.scale = 0.62, .alpha = shown});
+    canvas.sprite(Pic::title_name, {515, 198 + 3 * std::sin(2 * atime)}, {.scale = title_name_scale, .alpha = shown});
     draw_emblem(canvas, run);
     draw_band(canvas, run);
     draw_buttons(canvas, run);
+}
+
+void TitleScreen::expect(Canvas& canvas) {
+    for (const MenuButton& button : menu) canvas.expect(button.picture, button.frame, 0.9 * button.size);
+    canvas.expect(Pic::title_name, 0, title_name_scale);
+    canvas.expect(Pic::s_star, 0, badge_star_scale);
+    canvas.expect(Pic::s_star, 0, milestone_scale);
 }
 
 void TitleScreen::draw_star_badge(Canvas& canvas, double alpha) const {
@@ -176,7 +187,7 @@ void TitleScreen::draw_star_badge(Canvas& canvas, double alpha) const {
         pennant[2 * k + 1] = {{128 + 6 * std::sin(5 * atime + 0.7 * k), y}, colours::ink, 0.7 * alpha};
     }
     canvas.strip(pennant);
-    canvas.sprite(Pic::s_star, {60, 32}, {.scale = 0.42, .angle = 10 * std::sin(atime), .alpha = alpha});
+    canvas.sprite(Pic::s_star, {60, 32}, {.scale = badge_star_scale, .angle = 10 * std::sin(atime), .alpha = alpha});
     canvas.text(number_text(get_v2s(slot_star)), {60, 70},
                 {.font = Font::font, .scale = 0.46, .alpha = alpha, .fit = 108});
     if (online().g_starAdd > 1) {
@@ -209,7 +220,7 @@ void TitleScreen::draw_buttons(Canvas& canvas, const system& run) const {
 
     const int paid = milestones_paid();
     for (int i = 0; i < milestone_count; ++i) {
-        draw_milestone(canvas, {640, 960.0 + 40 * i}, i < paid, 0.3, 10 * std::sin(atime));
+        draw_milestone(canvas, {640, 960.0 + 40 * i}, i < paid, milestone_scale, 10 * std::sin(atime));
     }
 }
 

@@ -33,6 +33,9 @@ public:
     void draw(Canvas& canvas, const system& run);
     /// All that is shown while the player has no name.
     void draw_name_prompt(Canvas& canvas);
+    /// Says what the title's first frames draw in front of the veil, before it has opened: its gears and its gun are
+    /// picked as it opens.
+    static void expect(Canvas& canvas);
 
 private:
     bool band_tapped(bool listening);
