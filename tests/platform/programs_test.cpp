@@ -119,7 +119,7 @@ TEST_F(Programs, OnAVirtualDisplayTheGameShowsItsFirstPictureAndSaysWhatDrawsIt)
         for try in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.05; done
         kill $server
         rm display
-        test -s maps && grep drawing said >&2 && { test "$3" = opengl || ! grep _dri maps >&2; }
+        test -s maps && grep -a drawing said >&2 && { test "$3" = opengl || ! grep _dri maps >&2; }
     )";
     struct Case {
         int depth;

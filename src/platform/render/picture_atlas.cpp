@@ -90,7 +90,9 @@ Region PictureAtlas::find(Pic picture, int frame, double scale) {
     }
     if (first_this_frame) {
         const auto drawn = static_cast<std::uint8_t>(copy - copies.sizes.data());
-        if (!copies.before.empty() && drawn != copies.first_drawn) ++copies_changed_;
+        // Only a picture drawn as it was in the frame before may look the same in the kept scenery with another
+        // copy: one that moved is painted afresh there anyway.
+        if (copies.before.holds(static_cast<float>(scale)) && drawn != copies.first_drawn) ++copies_changed_;
         copies.first_drawn = drawn;
     }
     return {page.texture.get(), copy->box};

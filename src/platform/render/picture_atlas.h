@@ -43,8 +43,8 @@ public:
     /// The most pages that one frame since the last call loaded without their having been asked for in an earlier
     /// frame.
     int take_most_unforeseen_pages();
-    /// How many times a picture has been drawn from another copy than in the frame before. What was painted with the
-    /// old one must be painted again.
+    /// How many times a picture drawn at the scale it had in the frame before has been drawn from another copy than
+    /// there. What was painted with the old one must be painted again.
     long copies_changed() const { return copies_changed_; }
 
     /// Of the pictures drawn since the frame began, the one whose copy was smallest beside the size it appeared at, or
