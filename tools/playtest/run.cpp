@@ -126,8 +126,6 @@ int run_command(Options& options) {
 
     const auto start = std::chrono::steady_clock::now();
     duel.launch_to_title();
-    // The first picture has to wait for the title's pages: what counts is a screen under way, and those that open.
-    if (window) window->most_pages_waited_for();
     Autopilot pilot(duel, plan, seed);
     Watchdog watchdog;
     std::optional<Verdict> verdict;
