@@ -48,7 +48,19 @@ protected:
         EXPECT_EQ(pages_loaded(), loaded);
     }
     void wait_a_second() { tick(ticks_per_second); }
+    /// The bag of a run, with a third of the items in it.
+    void open_a_full_bag() {
+        start_run();
+        for (int item = 1; item < 48; item += 3) give_item(item);
+        tick(5);
+        press_back();
+        create<ui_bag>();
+    }
 };
+
+std::string size_name(const testing::TestParamInfo<SDL_Point>& size) {
+    return fmt::format("{}x{}", size.param.x, size.param.y);
+}
 
 TEST_P(Shown, TheTitle) {
     launch_to_title();
@@ -80,11 +92,7 @@ TEST_P(Shown, TheShopAndItsBosses) {
 }
 
 TEST_P(Shown, TheBag) {
-    start_run();
-    for (int item = 1; item < 48; item += 3) give_item(item);
-    tick(5);
-    press_back();
-    create<ui_bag>();
+    open_a_full_bag();
     expect_no_page_loaded_once_under_way([&] { wait_a_second(); });
 }
 
@@ -168,9 +176,7 @@ TEST_P(Shown, TheTitleFindsItsPagesAskedForDuringTheSplashAndBehindTheVeil) {
 INSTANTIATE_TEST_SUITE_P(EveryWindowSize, Shown,
                          testing::Values(SDL_Point{360, 640}, SDL_Point{540, 960}, SDL_Point{697, 1240},
                                          SDL_Point{720, 1280}),
-                         [](const testing::TestParamInfo<SDL_Point>& size) {
-                             return fmt::format("{}x{}", size.param.x, size.param.y);
-                         });
+                         size_name);
 
 /// Once what grows in or zooms has come to rest, every picture is drawn from a copy at least as large as it appears, or
 /// from the largest there is. Some of what these screens show never holds still: the bag's ring pulses, the theatre's
@@ -211,11 +217,7 @@ TEST_P(SharpAtRest, TheDictionarysCardsOnceGrownIn) {
 }
 
 TEST_P(SharpAtRest, TheBag) {
-    start_run();
-    for (int item = 1; item < 48; item += 3) give_item(item);
-    tick(5);
-    press_back();
-    create<ui_bag>();
+    open_a_full_bag();
     expect_sharp_once_at_rest([&] { wait_a_second(); });
 }
 
@@ -243,9 +245,7 @@ TEST_P(SharpAtRest, TheResultScreenOverTheZoomedTower) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, SharpAtRest, testing::Values(SDL_Point{540, 960}, SDL_Point{720, 1280}),
-                         [](const testing::TestParamInfo<SDL_Point>& size) {
-                             return fmt::format("{}x{}", size.param.x, size.param.y);
-                         });
+                         size_name);
 
 // A burst of rings, each its own size, draws one picture from several copies of a page each. One ring that takes a new
 // copy must not send away the pages that the others are about to be drawn from.

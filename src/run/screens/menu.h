@@ -24,6 +24,8 @@ struct MenuButton {
 
     /// `scale` is the button's own swelling, on top of its `size`.
     void draw(Canvas& canvas, double scale, double alpha = 1) const;
+    /// Says that its picture is about to be drawn, at rest.
+    void expect(Canvas& canvas) const;
 };
 
 /// The buttons of a table, under their indices. One that is held swells or shrinks to `held_scale`.

@@ -172,7 +172,7 @@ void TitleScreen::draw(Canvas& canvas, const system& run) {
 }
 
 void TitleScreen::expect(Canvas& canvas) {
-    for (const MenuButton& button : menu) canvas.expect(button.picture, button.frame, 0.9 * button.size);
+    for (const MenuButton& button : menu) button.expect(canvas);
     canvas.expect(Pic::title_name, 0, title_name_scale);
     canvas.expect(Pic::s_star, 0, badge_star_scale);
     canvas.expect(Pic::s_star, 0, milestone_scale);
