@@ -40,7 +40,7 @@ bool soon(Condition condition) {
 // Read as the pages drawn later are: one reader, two pages' room.
 TEST(PagesAhead, ReadPagesWantedLaterOnlyWhileThereIsRoomAndPagesWantedNowAtOnce) {
     const PageFiles files(4);
-    PagesAhead ahead(1);
+    PagesAhead ahead({}, 1);
     const auto waiting = [&](std::size_t pages) {
         return soon([&] { return ahead.bytes_waiting() == pages * page_bytes; });
     };

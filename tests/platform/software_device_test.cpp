@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -474,15 +475,12 @@ TEST(PaintingWork, RowsAndSamplingCountForMoreThanTheirPixels) {
 }
 
 // Frames as heavy as these, a turned picture over the whole output twice and a glow of thin spokes, are shared
-// between threads from the third on, on a machine of more than one core: each must come out as the first, which one
-// thread paints.
+// between threads on a machine of more than one core: the first once its own painting has come to enough, the others
+// from the start. Each must come out as one thread alone paints it.
 TEST(SharedFrames, HeavyFramesComeOutAsOneThreadPaintsThem) {
     constexpr SDL_Point size{720, 1280};
-    SoftwareDevice device(size);
     std::vector<SDL_Color> texels;
     for (int i = 0; i < 64 * 64; ++i) texels.push_back({Uint8(i * 5), Uint8(i / 64 * 4), 90, Uint8(128 + i % 128)});
-    const auto picture = device.make_texture({64, 64}, Filter::linear);
-    device.update(*picture, {0, 0, 64, 64}, texels.data(), 64 * 4);
     const SDL_Vertex turned[] = {{{360, -500}, white, {0, 0}},
                                  {{1300, 640}, white, {1, 0}},
                                  {{360, 1780}, white, {1, 1}},
@@ -498,16 +496,58 @@ TEST(SharedFrames, HeavyFramesComeOutAsOneThreadPaintsThem) {
              {}});
         spokes.insert(spokes.end(), {0, 1 + i, 1 + (i + 1) % 300});
     }
-    const auto frame = [&] {
+    const auto frame = [&](SoftwareDevice& device, const Texture& picture) {
         device.clear(colours::ink);
-        for (int time = 0; time < 2; ++time) device.draw_triangles(picture.get(), Blend::normal, turned, quad);
+        for (int time = 0; time < 2; ++time) device.draw_triangles(&picture, Blend::normal, turned, quad);
         device.draw_triangles(nullptr, Blend::additive, glow, spokes);
         std::vector<std::uint8_t> pixels(std::size_t{4} * size.x * size.y);
         device.read_pixels({0, 0, size.x, size.y}, pixels.data(), size.x * 4);
         return pixels;
     };
-    const auto alone = frame();
-    for (int time = 0; time < 4; ++time) EXPECT_TRUE(frame() == alone) << time;
+    const auto painted = [&](SoftwareDevice::Threads threads, int frames) {
+        SoftwareDevice device(size, threads);
+        const auto picture = device.make_texture({64, 64}, Filter::linear);
+        device.update(*picture, {0, 0, 64, 64}, texels.data(), 64 * 4);
+        std::vector<std::vector<std::uint8_t>> shown;
+        for (int time = 0; time < frames; ++time) shown.push_back(frame(device, *picture));
+        return shown;
+    };
+    const auto alone = painted(SoftwareDevice::Threads::one, 1).front();
+    const auto shared = painted(SoftwareDevice::Threads::as_in_a_window, 4);
+    for (std::size_t time = 0; time < shared.size(); ++time) EXPECT_TRUE(shared[time] == alone) << time;
+}
+
+// A page is made ready on the thread that read it, in rows that may be longer than the picture, and then kept as it is.
+TEST_F(SoftwareDrawing, PixelsMadeReadyAheadDrawAsThoseUpdatedInto) {
+    constexpr SDL_Point size{5, 4};
+    constexpr int pitch = 4 * 7;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(pitch) * size.y, 0xEE);
+    std::vector<SDL_Color> texels;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const SDL_Color texel{Uint8(40 * x), Uint8(60 * y), 200, Uint8(x == 0 ? 0 : 50 * x + 10 * y)};
+            texels.push_back(texel);
+            std::memcpy(&rows[static_cast<std::size_t>(y) * pitch + 4 * x], &texel, 4);
+        }
+    }
+    Owned<SDL_Surface> read(
+        SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), size.x, size.y, 32, pitch, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(read);
+    device.make_ready(*read);
+    const auto ready = device.texture_of(std::move(read), Filter::linear);
+    const auto updated = texture(size, Filter::linear, texels);
+    ASSERT_EQ(ready->size().x, size.x);
+    ASSERT_EQ(ready->size().y, size.y);
+
+    // Scaled and between texels, so that filtering reads every texel with its neighbours.
+    const auto drawn = [&](const Texture& picture) {
+        device.clear(colours::ink);
+        quad(&picture, {0.3F, 0.2F, 7.4F, 7.5F});
+        std::vector<std::uint8_t> pixels(4 * 8 * 8);
+        device.read_pixels({0, 0, 8, 8}, pixels.data(), 8 * 4);
+        return pixels;
+    };
+    EXPECT_EQ(drawn(*ready), drawn(*updated));
 }
 
 TEST_F(SoftwareDrawing, ATargetDrawnOnShowsEitherWayUpAndReadsBackInRows) {

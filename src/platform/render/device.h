@@ -48,6 +48,12 @@ public:
     /// Replaces an `area` of the texture with `pixels`, red first, and alpha not premultiplied
     /// (`SDL_PIXELFORMAT_RGBA32`), `pitch` bytes from row to row. Only the part of the area on the texture changes.
     virtual void update(Texture& texture, const SDL_Rect& area, const void* pixels, int pitch) = 0;
+    /// Turns pixels as `update` takes them into what a texture of this device holds, in place, so that `texture_of`
+    /// has only to keep them: where that costs a pass over every pixel, it is paid on whatever thread read them, not on
+    /// the one that draws. It may be called on any thread, while the device draws.
+    virtual void make_ready(SDL_Surface& /*pixels*/) const {}
+    /// A texture of the size of `pixels`, which `make_ready` has turned into this device's own.
+    virtual std::unique_ptr<Texture> texture_of(Owned<SDL_Surface> pixels, Filter filter);
     /// A texture to draw on, sampled pixel for pixel when it is shown; none if the device can't draw on textures.
     virtual std::unique_ptr<Texture> make_target(SDL_Point size) = 0;
     /// Whether a target is turned upside down as it is drawn on, so that it shows the right way up only with
@@ -82,5 +88,11 @@ public:
     /// area that lie off the output are left as they were.
     virtual void read_pixels(const SDL_Rect& area, void* pixels, int pitch) = 0;
 };
+
+inline std::unique_ptr<Texture> Device::texture_of(Owned<SDL_Surface> pixels, Filter filter) {
+    std::unique_ptr<Texture> texture = make_texture({pixels->w, pixels->h}, filter);
+    update(*texture, {0, 0, pixels->w, pixels->h}, pixels->pixels, pixels->pitch);
+    return texture;
+}
 
 }  // namespace td

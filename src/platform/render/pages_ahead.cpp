@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace td {
 
@@ -23,7 +24,7 @@ Owned<SDL_Surface> decode_page(const std::filesystem::path& file, std::string& f
     return pixels;
 }
 
-PagesAhead::PagesAhead(int readers) {
+PagesAhead::PagesAhead(MakeReady make_ready, int readers) : make_ready_(std::move(make_ready)) {
     // The first PNG read sets the image library up, which is not safe to do from two threads at once.
     IMG_Init(IMG_INIT_PNG);
     for (int i = 0; i < readers; ++i) {
@@ -80,7 +81,13 @@ Owned<SDL_Surface> PagesAhead::take(std::size_t page, const std::filesystem::pat
         std::erase(wanted_later_, page);
     }
     lock.unlock();
-    return decode_page(file, failure);
+    return read(file, failure);
+}
+
+Owned<SDL_Surface> PagesAhead::read(const std::filesystem::path& file, std::string& failure) const {
+    Owned<SDL_Surface> pixels = decode_page(file, failure);
+    if (pixels && make_ready_) make_ready_(*pixels);
+    return pixels;
 }
 
 std::optional<std::size_t> PagesAhead::finished() {
@@ -118,7 +125,7 @@ void PagesAhead::read_pages(const std::stop_token& stop) {
         lock.unlock();
 
         std::string failure;
-        Owned<SDL_Surface> pixels = decode_page(file, failure);
+        Owned<SDL_Surface> pixels = read(file, failure);
 
         lock.lock();
         // A job is found by its page number, and nobody takes one that is under way but this thread.

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,14 +20,17 @@ Owned<SDL_Surface> decode_page(const std::filesystem::path& file, std::string& f
 
 /// Gets pages ready before a frame draws from them. Reading a page from its file takes longer than a frame, and a
 /// screen that opens or a view that zooms needs many pages at once; so their files are read by threads of their own,
-/// while the game plays on, and a frame finds them waiting. Only reading is done here: textures are made and filled on
-/// the game's thread, which owns the device.
+/// while the game plays on, and a frame finds them waiting. Only reading is done here, and what the device can do to
+/// pixels off its thread: textures are made on the game's thread, which owns the device.
 ///
 /// Nothing that the game decides depends on this: a page that is not ready when it is drawn is read there and then.
 class PagesAhead {
 public:
+    /// What is done to a page's pixels once they are read, on the thread that read them.
+    using MakeReady = std::function<void(SDL_Surface&)>;
+
     /// Starts `readers` threads, which sleep while there is nothing to read.
-    explicit PagesAhead(int readers = default_readers());
+    explicit PagesAhead(MakeReady make_ready = {}, int readers = default_readers());
     ~PagesAhead();
     PagesAhead(const PagesAhead&) = delete;
     PagesAhead& operator=(const PagesAhead&) = delete;
@@ -66,8 +70,10 @@ private:
         std::string failure;
     };
     void read_pages(const std::stop_token& stop);
+    Owned<SDL_Surface> read(const std::filesystem::path& file, std::string& failure) const;
     bool has_work() const;
 
+    MakeReady make_ready_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
     std::unordered_map<std::size_t, Job> jobs_;

@@ -27,7 +27,8 @@ void require_file(const std::filesystem::path& file) {
 
 }  // namespace
 
-PictureAtlas::PictureAtlas(Device& device, const std::filesystem::path& folder) : device_(device), folder_(folder) {
+PictureAtlas::PictureAtlas(Device& device, const std::filesystem::path& folder)
+    : device_(device), folder_(folder), ahead_([&device](SDL_Surface& pixels) { device.make_ready(pixels); }) {
     give_freed_pages_back();
     for (const PictureInfo& picture : all_pictures()) pictures_.emplace_back(picture.frames);
     read_index(folder);
@@ -263,8 +264,7 @@ void PictureAtlas::load(Page& page) {
         page.damaged = true;
         return;
     }
-    page.texture = device_.make_texture({pixels->w, pixels->h}, Filter::linear);
-    device_.update(*page.texture, {0, 0, pixels->w, pixels->h}, pixels->pixels, pixels->pitch);
+    page.texture = device_.texture_of(std::move(pixels), Filter::linear);
     ++pages_loaded_;
 }
 
@@ -279,11 +279,12 @@ void PictureAtlas::begin_frame() {
     load_pages_read_ahead();
 }
 
-// Making a texture of a page takes a millisecond or more, so a frame takes in only a few of the pages read for it;
-// those that it draws at once it takes as it draws them.
+// Making a texture of a page can take a millisecond or more where the device copies it, as SDL's renderer does to the
+// graphics card, so a frame takes in no more than a few of the pages read for it, or one larger than those; those that
+// it draws at once it takes as it draws them.
 void PictureAtlas::load_pages_read_ahead() {
     constexpr std::size_t most_bytes = 2 << 20;
-    for (std::size_t bytes = 0; bytes < most_bytes;) {
+    for (std::size_t bytes = 0;;) {
         const auto read = ahead_.finished();
         if (!read) return;
         Page& page = pages_[*read];
@@ -293,6 +294,7 @@ void PictureAtlas::load_pages_read_ahead() {
             ahead_.take(*read, folder_ / page.file, taken, failure);
             continue;
         }
+        if (bytes > 0 && bytes + page.bytes() > most_bytes) return;
         load(page);
         page.last_seen = frame_number_ + frames_spared;
         bytes += page.bytes();

@@ -16,17 +16,31 @@
 namespace td {
 namespace {
 
-/// Pixels premultiplied, so that filtering them never darkens an edge and blending is one multiply a channel.
+/// Pixels premultiplied, so that filtering them never darkens an edge and blending is one multiply a channel: its own,
+/// or those of a surface that `make_ready` has turned into them.
 class SoftwareTexture final : public Texture {
 public:
     SoftwareTexture(SDL_Point size, Filter filter)
-        : Texture(size), pixels_(static_cast<std::size_t>(size.x) * size.y), filter_(filter) {}
+        : Texture(size),
+          own_(static_cast<std::size_t>(size.x) * size.y),
+          pixels_(own_.data()),
+          stride_(size.x),
+          filter_(filter) {}
+    SoftwareTexture(Owned<SDL_Surface> ready, Filter filter)
+        : Texture({ready->w, ready->h}),
+          pixels_(static_cast<raster::Pixel*>(ready->pixels)),
+          stride_(ready->pitch / 4),
+          surface_(std::move(ready)),
+          filter_(filter) {}
 
-    raster::Image image() { return {pixels_.data(), size().x, size().y, size().x}; }
-    raster::Texels texels() const { return {pixels_.data(), size().x, size().y, size().x, filter_ == Filter::linear}; }
+    raster::Image image() { return {pixels_, size().x, size().y, stride_}; }
+    raster::Texels texels() const { return {pixels_, size().x, size().y, stride_, filter_ == Filter::linear}; }
 
 private:
-    std::vector<raster::Pixel> pixels_;
+    std::vector<raster::Pixel> own_;
+    raster::Pixel* pixels_;
+    std::ptrdiff_t stride_;
+    Owned<SDL_Surface> surface_;
     Filter filter_;
 };
 
@@ -53,7 +67,9 @@ constexpr double triangles_worth_sharing = 1024;
 /// Only in a frame after two whose painting on the output each came to more work than this (`Rasteriser::take_work`),
 /// about four milliseconds of one thread: helpers paint more slowly side by side than one thread alone, and a frame as
 /// light as the title's or a fight's is on time without them, whatever the window's size. The scenery painted again on
-/// its target now and then, or one heavy frame alone, says nothing of the frames that follow.
+/// its target now and then, or one heavy frame alone, says nothing of the frames that follow. A frame that has come to
+/// this much by itself, as the first of a heavy screen does, shares the rest of its painting there and then: one
+/// thread alone would take it past its time.
 constexpr double heavy_frame = 4e6;
 
 /// How many threads share the rows of a large batch: a few, as the processor has cores, since the game's thread
@@ -172,12 +188,13 @@ SoftwareDevice::SoftwareDevice(SDL_Window* window)
     }
 }
 
-SoftwareDevice::SoftwareDevice(SDL_Point size)
+SoftwareDevice::SoftwareDevice(SDL_Point size, Threads threads)
     : own_pixels_(static_cast<std::size_t>(size.x) * size.y),
       output_{own_pixels_.data(), size.x, size.y, size.x},
       canvas_(output_),
-      crew_(shares_of_rows() > 1 ? std::make_unique<Crew>(shares_of_rows()) : nullptr),
-      rasterisers_(shares_of_rows()) {}
+      crew_(threads == Threads::as_in_a_window && shares_of_rows() > 1 ? std::make_unique<Crew>(shares_of_rows())
+                                                                       : nullptr),
+      rasterisers_(crew_ != nullptr ? shares_of_rows() : 1) {}
 
 SoftwareDevice::~SoftwareDevice() = default;
 
@@ -217,11 +234,28 @@ void SoftwareDevice::update(Texture& texture, const SDL_Rect& area, const void* 
     }
 }
 
+// A 32-bit surface's rows are whole pixels apart. Each pixel is read whole before it is written, as one of ours.
+void SoftwareDevice::make_ready(SDL_Surface& pixels) const {
+    for (int y = 0; y < pixels.h; ++y) {
+        auto* const row = static_cast<std::uint8_t*>(pixels.pixels) + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
+        for (int x = 0; x < pixels.w; ++x) {
+            std::uint8_t* const from = row + 4 * x;
+            const raster::Pixel pixel = raster::premultiplied(from[0], from[1], from[2], from[3]);
+            std::memcpy(from, &pixel, sizeof pixel);
+        }
+    }
+}
+
+std::unique_ptr<Texture> SoftwareDevice::texture_of(Owned<SDL_Surface> pixels, Filter filter) {
+    return std::make_unique<SoftwareTexture>(std::move(pixels), filter);
+}
+
 std::unique_ptr<Texture> SoftwareDevice::make_target(SDL_Point size) {
     return std::make_unique<SoftwareTexture>(size, Filter::nearest);
 }
 
 void SoftwareDevice::draw_on(Texture* target) {
+    if (on_output_ && target != nullptr) painted_ = 0;
     on_output_ = target == nullptr;
     canvas_ = on_output_ ? output_ : ours(*target).image();
     clip_.reset();
@@ -239,6 +273,7 @@ SDL_Rect SoftwareDevice::clip() const {
 void SoftwareDevice::begin_frame() {
     sharing_ = crew_ != nullptr && std::min(work_, work_before_) > heavy_frame;
     work_before_ = std::exchange(work_, 0.0);
+    painted_ = 0;
 }
 
 void SoftwareDevice::clear(Colour colour) {
@@ -260,6 +295,7 @@ void SoftwareDevice::draw_triangles(const Texture* texture, Blend blend, std::sp
     paint(texture != nullptr ? &texels : nullptr, blend, vertices, indices, within);
     for (raster::Rasteriser& rasteriser : rasterisers_) {
         const double work = rasteriser.take_work();
+        painted_ += work;
         if (on_output_) work_ += work;
     }
 }
@@ -270,7 +306,8 @@ void SoftwareDevice::paint(const raster::Texels* from_texels, Blend blend, std::
     const double triangles = static_cast<double>(indices.size() / 3);
     const bool small_triangles = reach.area < triangles * pixels_a_triangle_worth_sharing;
     const int shares = static_cast<int>(rasterisers_.size());
-    if (sharing_ && small_triangles && triangles >= triangles_worth_sharing) {
+    const bool sharing = sharing_ || (crew_ != nullptr && painted_ > heavy_frame);
+    if (sharing && small_triangles && triangles >= triangles_worth_sharing) {
         // Each thread takes a band of the rows that the triangles reach, and only the triangles that reach into it.
         // A row a pixel beyond their bounds on either side is enough for the snapping of corners.
         const int top = std::max(within.y, static_cast<int>(std::floor(reach.top)) - 1);
@@ -283,7 +320,7 @@ void SoftwareDevice::paint(const raster::Texels* from_texels, Blend blend, std::
             rasterisers_[share].draw(from_texels, blend, vertices, indices);
         });
     }
-    if (!sharing_ || reach.area < pixels_worth_sharing || small_triangles) {
+    if (!sharing || reach.area < pixels_worth_sharing || small_triangles) {
         rasterisers_[0].aim(canvas_, within);
         return rasterisers_[0].draw(from_texels, blend, vertices, indices);
     }

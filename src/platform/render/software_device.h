@@ -18,8 +18,10 @@ class SoftwareDevice final : public Device {
 public:
     /// Draws into the window's surface. Throws if the window has none, or one whose pixels it can't make.
     explicit SoftwareDevice(SDL_Window* window);
-    /// Draws into a picture of its own, for tests, benchmarks and screenshots.
-    explicit SoftwareDevice(SDL_Point size);
+    /// Draws into a picture of its own, for tests, benchmarks and screenshots, with as many threads as it would in a
+    /// window, or with one alone.
+    enum class Threads : bool { as_in_a_window, one };
+    explicit SoftwareDevice(SDL_Point size, Threads threads = Threads::as_in_a_window);
     ~SoftwareDevice() override;
     SoftwareDevice(const SoftwareDevice&) = delete;
     SoftwareDevice& operator=(const SoftwareDevice&) = delete;
@@ -27,6 +29,9 @@ public:
     SDL_Point output_size() override;
     std::unique_ptr<Texture> make_texture(SDL_Point size, Filter filter) override;
     void update(Texture& texture, const SDL_Rect& area, const void* pixels, int pitch) override;
+    /// Premultiplies them, in the layout of a pixel of ours.
+    void make_ready(SDL_Surface& pixels) const override;
+    std::unique_ptr<Texture> texture_of(Owned<SDL_Surface> pixels, Filter filter) override;
     std::unique_ptr<Texture> make_target(SDL_Point size) override;
     bool turns_targets_over() const override { return false; }
 
@@ -66,7 +71,8 @@ private:
     std::unique_ptr<Crew> crew_;  ///< None on a machine of one core.
     double work_ = 0;             ///< What this frame's batches have cost to paint so far.
     double work_before_ = 0;      ///< What the frame before cost.
-    bool sharing_ = false;
+    double painted_ = 0;          ///< What this frame's batches have cost so far on the canvas they are painted on.
+    bool sharing_ = false;        ///< Because the frames before were heavy.
     std::vector<raster::Rasteriser> rasterisers_;  ///< One for each share of the rows.
 };
 
