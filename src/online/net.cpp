@@ -14,6 +14,9 @@ namespace {
 
 void leave() { devices().host.g_exit("1", 1); }
 
+constexpr std::string_view offline_banner = "离线游玩中\n部分功能受限";
+constexpr double offline_banner_scale = 1.2;  ///< Away from the theatre.
+
 bool offline_banner_is_due() {
     const system* const run = find<system>();
     const bool naming = run && run->pp == system::phase_name_prompt;
@@ -91,8 +94,12 @@ void net::draw(Canvas& canvas) {
     const Box plate = in_theatre ? Box{139, -20, 229, 62} : Box{screen_centre.x - 88, -20, screen_centre.x + 88, 70};
     const auto screen = canvas.on_screen();
     canvas.rectangle(plate, {.colour = colours::dark_grey, .alpha = blink, .corner = 16});
-    canvas.text("离线游玩中\n部分功能受限", {plate.centre().x, plate.bottom / 2 - 1},
-                {.font = Font::t_font, .scale = in_theatre ? 0.7 : 1.2, .alpha = blink});
+    canvas.text(offline_banner, {plate.centre().x, plate.bottom / 2 - 1},
+                {.font = Font::t_font, .scale = in_theatre ? 0.7 : offline_banner_scale, .alpha = blink});
+}
+
+void net::expect(Canvas& canvas) {
+    canvas.expect_text(offline_banner, {.font = Font::t_font, .scale = offline_banner_scale});
 }
 
 }  // namespace td

@@ -57,6 +57,8 @@ public:
     void run_timers() override;
     void step() override;
     void draw(Canvas& canvas) override;
+    /// Says what the banner that tells the player the game is offline draws as a screen other than the theatre opens.
+    static void expect(Canvas& canvas);
 
 private:
     void leave_once_told();

@@ -102,7 +102,14 @@ void Canvas::expect(Pic picture, int frame, double scale) {
 void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {
     // Text of no size stays in the list, which is what tells a test that it is shown; the renderer passes over it.
     if (text.empty() || invisible(paint(style.colour, style.alpha))) return;
+    list_.commands.emplace_back(laid_out(text, at, style));
+}
 
+void Canvas::expect_text(std::string_view text, const TextStyle& style) {
+    if (!text.empty()) list_.expected_texts.push_back(laid_out(text, {}, style));
+}
+
+DrawList::Text Canvas::laid_out(std::string_view text, Vec2 at, const TextStyle& style) {
     const std::uint32_t first = size_of(list_.characters);
     if (style.wrap > 0) {
         list_.characters += wrap_text(style.font, text, style.wrap);
@@ -117,9 +124,9 @@ void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {
         if (width > style.fit) scale = scale * (style.fit / width);
     }
     const double spacing = style.spacing > 0 ? style.spacing : font_size(style.font).line_height;
-    list_.commands.emplace_back(DrawList::Text{first, size_of(shown), style.font, style.align, style.anchor,
-                                               paint(style.colour, style.alpha), point(at), point(scale),
-                                               narrow(style.angle), narrow(spacing)});
+    return {
+        first,     size_of(shown), style.font,          style.align,    style.anchor, paint(style.colour, style.alpha),
+        point(at), point(scale),   narrow(style.angle), narrow(spacing)};
 }
 
 void Canvas::rectangle(const Box& box, const ShapeStyle& style) {

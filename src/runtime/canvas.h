@@ -88,6 +88,9 @@ public:
     /// Draws nothing, but says that a screen about to open will draw a frame of `picture` at `scale` times its size on
     /// the design screen, so that it can be got ready.
     void expect(Pic picture, int frame, double scale);
+    /// Draws nothing, but says that a screen about to open will draw `text` in this style on the design screen, however
+    /// faint, so that its letters can be got ready.
+    void expect_text(std::string_view text, const TextStyle& style = {});
     /// Draws nothing, but says that what this frame's opaque screens hide will soon be seen, so that it can be got
     /// ready while they stand.
     void expect_unveiling() { list_.unveiling = true; }
@@ -106,6 +109,8 @@ public:
 
 private:
     void use_space(std::uint32_t index);
+    /// A text as `text` draws it, its characters added to the list's.
+    DrawList::Text laid_out(std::string_view text, Vec2 at, const TextStyle& style);
     void patch(Pic picture, const Box& part, const std::array<Vec2, 4>& corners, const SpriteStyle& style);
     void triangles(std::span<const Corner> corners, bool share_first);
 

@@ -119,12 +119,16 @@ struct DrawList {
     std::vector<Space> spaces;
     std::string characters;
     std::vector<Expected> expected;
+    /// Texts that a screen about to open will draw, placed on the design screen: nothing is drawn for them, but a
+    /// renderer may get their letters ready.
+    std::vector<Text> expected_texts;
     /// What the opaque screens of this list hide is about to come into view, as when a veil lifts: a renderer may get
     /// its pictures ready.
     bool unveiling = false;
 
     void clear() {
         expected.clear();
+        expected_texts.clear();
         unveiling = false;
         commands.clear();
         backdrop_end = 0;

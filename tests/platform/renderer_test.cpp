@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <span>
+#include <thread>
 
 #include "assets/pictures.h"
 #include "combat/enemy/enemy.h"
@@ -256,6 +260,43 @@ TEST_F(Rendering, TextSurvivesTheGlyphAtlasFillingUpInMidFrame) {
         label(canvas);
     });
     EXPECT_NEAR(crowded.red_area(), 2 * alone, 1);
+}
+
+// A screen about to open says what it will write; its letters are made on the side, and its first frame finds them.
+TEST(ExpectedText, IsMadeAheadAndLooksAsTextMadeAsItIsDrawn) {
+    constexpr std::string_view words = "高塔对决 第12层\n离线游玩中";
+    constexpr std::array styles{TextStyle{.font = Font::f_text, .scale = 1.3}, TextStyle{.font = Font::t_font}};
+    const auto write = [&](Canvas& canvas) {
+        for (std::size_t i = 0; i < styles.size(); ++i) canvas.text(words, {360, 400.0 + 300 * i}, styles[i]);
+    };
+    const auto shot = [&](OffscreenDisplay& display) {
+        DrawList list;
+        Canvas canvas(list, {});
+        write(canvas);
+        display.renderer().draw(list);
+        return display.capture();
+    };
+    const auto same = [](const Owned<SDL_Surface>& one, const Owned<SDL_Surface>& other) {
+        return std::memcmp(one->pixels, other->pixels, static_cast<std::size_t>(one->pitch) * one->h) == 0;
+    };
+
+    OffscreenDisplay cold(540, 960, asset_folder());
+    const auto drawn_cold = shot(cold);
+    EXPECT_GT(cold.renderer().text().glyphs_made_here(), 20);
+
+    OffscreenDisplay warmed(540, 960, asset_folder());
+    TextPainter& text = warmed.renderer().text();
+    for (int frame = 0; frame < 1000; ++frame) {
+        DrawList list;
+        Canvas canvas(list, {});
+        for (const TextStyle& style : styles) canvas.expect_text(words, style);
+        warmed.renderer().draw(list);
+        if (frame > 0 && !text.making_glyphs_ahead()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_FALSE(text.making_glyphs_ahead());
+    EXPECT_TRUE(same(shot(warmed), drawn_cold));
+    EXPECT_EQ(text.glyphs_made_here(), 0);
 }
 
 TEST_F(Rendering, TheBlendedAreaCountsEveryLayerWithinTheClip) {

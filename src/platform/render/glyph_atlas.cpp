@@ -15,12 +15,17 @@ GlyphAtlas::GlyphAtlas(Device& device, Batch& batch, Typefaces& typefaces)
       typefaces_(typefaces),
       texture_(device.make_texture({side, side}, Filter::linear)) {}
 
-const GlyphAtlas::Glyph& GlyphAtlas::find(Font font, char32_t character, GlyphLayer layer, int em_pixels) {
-    const std::uint64_t key = std::uint64_t{character} << 32 | em_pixels << 2 | static_cast<int>(layer) << 1 |
-                              static_cast<int>(Typefaces::has_outline(font));
-    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
-    const Glyph glyph = add(typefaces_.rasterise(font, character, layer, em_pixels));
-    return glyphs_[key] = glyph;
+const GlyphAtlas::Glyph& GlyphAtlas::find(const GlyphKey& key) {
+    if (const auto known = glyphs_.find(key.number()); known != glyphs_.end()) return known->second;
+    ++made_here_;
+    const Glyph glyph = add(typefaces_.rasterise(key.font, key.character, key.layer, key.em_pixels));
+    return glyphs_[key.number()] = glyph;
+}
+
+void GlyphAtlas::take(const GlyphKey& key, const GlyphImage& image) {
+    if (holds(key)) return;
+    const Glyph glyph = add(image);
+    glyphs_[key.number()] = glyph;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::add(const GlyphImage& image) {

@@ -118,7 +118,7 @@ Renderer::Renderer(Device& device, Typefaces& typefaces, const std::filesystem::
       batch_(device),
       shapes_(batch_),
       pictures_(device, asset_folder / "atlas"),
-      text_(device, batch_, pictures_, typefaces),
+      text_(device, batch_, pictures_, typefaces, asset_folder),
       backdrop_(device) {}
 
 void Renderer::draw(const DrawList& list) {
@@ -128,8 +128,9 @@ void Renderer::draw(const DrawList& list) {
                                      {area.left, area.bottom});
     screen_to_pixels_ = screen_to_output_;
     pictures_.begin_frame();
+    text_.take_glyphs_made_ahead();
     const bool coming =
-        !list.expected.empty() || list.unveiling ||
+        !list.expected.empty() || !list.expected_texts.empty() || list.unveiling ||
         std::ranges::any_of(list.spaces, [](const DrawList::Space& space) { return space.heading.has_value(); });
     if (coming) {
         look_ahead(list);
@@ -169,6 +170,10 @@ void Renderer::look_ahead(const DrawList& list) {
     const double output_scale = magnification(screen_to_output_);
     for (const DrawList::Expected& expected : list.expected) {
         pictures_.expect(expected.picture, expected.frame, expected.scale * output_scale);
+    }
+    for (const DrawList::Text& text : list.expected_texts) {
+        const std::string_view characters = std::string_view(list.characters).substr(text.first, text.length);
+        text_.expect(text, characters, screen_to_output_ * placement(text.at, text.scale, text.angle));
     }
     // What a picture will look like at stages of a zoom: a view closing in passes over pictures that it will leave.
     constexpr std::array stages{0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875, 1.0};

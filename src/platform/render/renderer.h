@@ -20,6 +20,7 @@ public:
     void draw_on_top(const DrawList& list);
 
     PictureAtlas& pictures() { return pictures_; }
+    TextPainter& text() { return text_; }
     /// What the lists drawn since the last call covered, summed over every layer, in pixels.
     double take_blended_area() { return batch_.take_blended_area() + std::exchange(kept_scenery_shown_, 0.0); }
 

@@ -2,6 +2,8 @@
 
 #include "assets/pictures.h"
 
+#include <array>
+
 namespace td {
 namespace {
 
@@ -26,13 +28,24 @@ bool is_upright(const Affine& transform) {
 
 Vec2 rounded(Vec2 v) { return {std::floor(v.x + 0.5), std::floor(v.y + 0.5)}; }
 
+/// What a letter of the font is painted in, in order.
+std::span<const GlyphLayer> layers_of(Font font) {
+    static constexpr std::array both{GlyphLayer::outline, GlyphLayer::fill};
+    return Typefaces::has_outline(font) ? std::span(both) : std::span(both).subspan(1);
+}
+
 /// `Align` and `Anchor` both count halves.
 double share_before(auto placing) { return static_cast<int>(placing) / 2.0; }
 
 }  // namespace
 
-TextPainter::TextPainter(Device& device, Batch& batch, PictureAtlas& pictures, Typefaces& typefaces)
-    : batch_(batch), pictures_(pictures), typefaces_(typefaces), glyphs_(device, batch, typefaces) {}
+TextPainter::TextPainter(Device& device, Batch& batch, PictureAtlas& pictures, Typefaces& typefaces,
+                         const std::filesystem::path& asset_folder)
+    : batch_(batch),
+      pictures_(pictures),
+      typefaces_(typefaces),
+      glyphs_(device, batch, typefaces),
+      ahead_(std::make_unique<Typefaces>(asset_folder)) {}
 
 void TextPainter::paint(const DrawList::Text& text, std::string_view characters, const Affine& to_pixels) {
     if (!(font_size(text.font).em * magnification(to_pixels) >= smallest_visible_size)) return;
@@ -43,6 +56,29 @@ void TextPainter::paint(const DrawList::Text& text, std::string_view characters,
     }
     paint_layer(text.font, GlyphLayer::fill, text.paint, to_pixels);
     paint_pictures(text.font, text.paint, to_pixels);
+}
+
+void TextPainter::expect(const DrawList::Text& text, std::string_view characters, const Affine& to_pixels) {
+    const double shown = font_size(text.font).em * magnification(to_pixels);
+    if (!(shown >= smallest_visible_size)) return;
+    lay_out(text, characters);
+    const int size = raster_size(shown);
+    asking_.clear();
+    for (const Letter& letter : letters_) {
+        if (const auto frame = Typefaces::painted_frame(text.font, letter.character)) {
+            pictures_.expect(Pic::shadow_font, *frame, magnification(to_pixels));
+            continue;
+        }
+        for (const GlyphLayer layer : layers_of(text.font)) {
+            const GlyphKey glyph{text.font, letter.character, layer, size};
+            if (!glyphs_.holds(glyph)) asking_.push_back(glyph);
+        }
+    }
+    if (!asking_.empty()) ahead_.ask(asking_);
+}
+
+void TextPainter::take_glyphs_made_ahead() {
+    for (const auto& [glyph, image] : ahead_.take()) glyphs_.take(glyph, image);
 }
 
 void TextPainter::lay_out(const DrawList::Text& text, std::string_view characters) {
@@ -76,7 +112,7 @@ void TextPainter::paint_layer(Font font, GlyphLayer layer, Paint paint, const Af
 
     for (const Letter& letter : letters_) {
         if (Typefaces::painted_frame(font, letter.character)) continue;
-        const GlyphAtlas::Glyph& glyph = glyphs_.find(font, letter.character, layer, size);
+        const GlyphAtlas::Glyph& glyph = glyphs_.find({font, letter.character, layer, size});
         if (glyph.region.texture == nullptr) continue;
         // The origin is rounded apart from the pen, so that the letters of a moving text keep their distances.
         const Affine place = exact ? Affine{rounded(to_pixels.origin) + rounded(to_pixels.offset(letter.pen))}

@@ -10,15 +10,20 @@ namespace td {
 namespace {
 
 constexpr double picture_scale = 0.9;  ///< Of a button of size 1.
+constexpr double caption_scale = 0.72;
 
 }  // namespace
 
 void MenuButton::draw(Canvas& canvas, double scale, double alpha) const {
     canvas.sprite(picture, at, {.frame = frame, .scale = picture_scale * size * scale, .alpha = alpha});
-    canvas.text(s_get_str(txt_star, caption), at + Vec2{0, 76 * size}, {.scale = 0.72 * size * scale, .alpha = alpha});
+    canvas.text(s_get_str(txt_star, caption), at + Vec2{0, 76 * size},
+                {.scale = caption_scale * size * scale, .alpha = alpha});
 }
 
-void MenuButton::expect(Canvas& canvas) const { canvas.expect(picture, frame, picture_scale * size); }
+void MenuButton::expect(Canvas& canvas) const {
+    canvas.expect(picture, frame, picture_scale * size);
+    canvas.expect_text(s_get_str(txt_star, caption), {.scale = caption_scale * size});
+}
 
 Buttons lay_out(std::span<const MenuButton> table, double held_scale) {
     Buttons buttons({.rest = 1, .pressed = held_scale});

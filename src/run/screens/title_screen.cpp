@@ -51,6 +51,11 @@ constexpr auto modes = std::to_array<ModeChoice>({
 // clang-format on
 
 constexpr double title_name_scale = 0.62;
+// Of the band's texts: the mode chosen, what it is, and what starts it.
+constexpr double mode_caption_scale = 1.3;
+constexpr double mode_description_scale = 0.75;
+constexpr double start_label_scale = 1.25;
+constexpr double star_count_scale = 0.46;
 constexpr double badge_star_scale = 0.42;
 constexpr double milestone_scale = 0.3;
 
@@ -176,6 +181,14 @@ void TitleScreen::expect(Canvas& canvas) {
     canvas.expect(Pic::title_name, 0, title_name_scale);
     canvas.expect(Pic::s_star, 0, badge_star_scale);
     canvas.expect(Pic::s_star, 0, milestone_scale);
+
+    const ModeChoice& mode = modes[game().g_mode];
+    canvas.expect_text(s_get_str(txt_star, menu[mode.button].caption), {.scale = mode_caption_scale});
+    canvas.expect_text(s_get_str(txt_star, mode.description), {.scale = mode_description_scale});
+    canvas.expect_text("游戏开始继续", {.font = Font::font, .scale = start_label_scale});
+    // The stars are counted once the saves are read, which may be after this.
+    canvas.expect_text("0123456789", {.font = Font::font, .scale = star_count_scale});
+    net::expect(canvas);
 }
 
 void TitleScreen::draw_star_badge(Canvas& canvas, double alpha) const {
@@ -189,7 +202,7 @@ void TitleScreen::draw_star_badge(Canvas& canvas, double alpha) const {
     canvas.strip(pennant);
     canvas.sprite(Pic::s_star, {60, 32}, {.scale = badge_star_scale, .angle = 10 * std::sin(atime), .alpha = alpha});
     canvas.text(number_text(get_v2s(slot_star)), {60, 70},
-                {.font = Font::font, .scale = 0.46, .alpha = alpha, .fit = 108});
+                {.font = Font::font, .scale = star_count_scale, .alpha = alpha, .fit = 108});
     if (online().g_starAdd > 1) {
         canvas.text("提升", {100, 34 - 4 * std::abs(std::sin(5 * atime))},
                     {.scale = 0.6, .colour = col_red, .alpha = alpha});
@@ -204,12 +217,13 @@ void TitleScreen::draw_band(Canvas& canvas, const system& run) const {
     const ModeChoice& mode = modes[run.n_mode];
     const double sway = 3 * std::sin(atime);
     const double glow = 1 - 0.2 * std::sin(atime);
-    canvas.text(s_get_str(txt_star, menu[mode.button].caption), {360, 686 + sway}, {.scale = 1.3, .alpha = glow});
+    canvas.text(s_get_str(txt_star, menu[mode.button].caption), {360, 686 + sway},
+                {.scale = mode_caption_scale, .alpha = glow});
     canvas.text(s_get_str(txt_star, mode.description), {360, 738 + sway},
-                {.scale = 0.75, .colour = cream, .alpha = glow});
+                {.scale = mode_description_scale, .colour = cream, .alpha = glow});
     canvas.text(run.d_continue > 0 ? "继续游戏" : "游戏开始", {360, 835 + sway},
                 {.font = Font::font,
-                 .scale = 1.25 + 0.1 * std::sin(3 * atime),
+                 .scale = start_label_scale + 0.1 * std::sin(3 * atime),
                  .colour = mix(col_yellow, cream, std::max(0.0, std::sin(3 * atime)))});
 }
 
