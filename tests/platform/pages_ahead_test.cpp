@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "platform/scratch_folder.h"
@@ -68,6 +70,43 @@ TEST(PagesAhead, ReadPagesWantedLaterOnlyWhileThereIsRoomAndPagesWantedNowAtOnce
     take(3);
     take(2);
     EXPECT_EQ(ahead.bytes_waiting(), 0U);
+}
+
+// A frame that waits for a page being read reads meanwhile the others that it wants, which no reader has come to: here
+// the only reader is held up with the first until the second has been read on the waiting thread.
+TEST(PagesAhead, AThreadThatWaitsForAPageReadsTheOthersWantedNowMeanwhile) {
+    const PageFiles files(2);
+    const std::thread::id waiting_thread = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reader_held = false, read_there = false;
+    PagesAhead ahead(
+        [&](SDL_Surface&) {
+            std::unique_lock lock(mutex);
+            if (std::this_thread::get_id() == waiting_thread) {
+                read_there = true;
+            } else {
+                reader_held = true;
+                changed.notify_all();
+                changed.wait_for(lock, 5s, [&] { return read_there; });
+            }
+            changed.notify_all();
+        },
+        1);
+    ahead.ask(0, files.file(0), true);
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, 5s, [&] { return reader_held; }));
+    }
+    ahead.ask(1, files.file(1), true);
+
+    PagesAhead::Taken taken{};
+    std::string failure;
+    EXPECT_TRUE(ahead.take(0, files.file(0), taken, failure));
+    EXPECT_EQ(taken, PagesAhead::Taken::waited);
+    EXPECT_TRUE(read_there);
+    EXPECT_TRUE(ahead.take(1, files.file(1), taken, failure));
+    EXPECT_EQ(taken, PagesAhead::Taken::ready);
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ Owned<SDL_Surface> PagesAhead::take(std::size_t page, const std::filesystem::pat
     const auto job = jobs_.find(page);
     if (job != jobs_.end() && job->second.started) {
         taken = job->second.done ? Taken::ready : Taken::waited;
+        // Those that this frame wants and no reader has come to yet are read here meanwhile: the waits overlap.
+        while (!job->second.done && !wanted_now_.empty()) read_one_here(lock);
         changed_.wait(lock, [&] { return job->second.done; });
         Job done = std::move(job->second);
         jobs_.erase(job);
@@ -116,27 +118,30 @@ void PagesAhead::read_pages(const std::stop_token& stop) {
     while (true) {
         std::unique_lock lock(mutex_);
         if (!changed_.wait(lock, stop, [&] { return has_work(); })) return;
-        std::deque<std::size_t>& first = wanted_now_.empty() ? wanted_later_ : wanted_now_;
-        const std::size_t page = first.front();
-        first.pop_front();
-        Job& job = jobs_.at(page);
-        job.started = true;
-        const std::filesystem::path file = job.file;
-        lock.unlock();
-
-        std::string failure;
-        Owned<SDL_Surface> pixels = read(file, failure);
-
-        lock.lock();
-        // A job is found by its page number, and nobody takes one that is under way but this thread.
-        Job& done = jobs_.at(page);
-        bytes_waiting_ += bytes_of(pixels);
-        done.pixels = std::move(pixels);
-        done.failure = std::move(failure);
-        done.done = true;
-        lock.unlock();
-        changed_.notify_all();
+        read_one_here(lock);
     }
+}
+
+// A job is found by its page number, and nobody takes one that is under way but the thread that reads it.
+void PagesAhead::read_one_here(std::unique_lock<std::mutex>& lock) {
+    std::deque<std::size_t>& first = wanted_now_.empty() ? wanted_later_ : wanted_now_;
+    const std::size_t page = first.front();
+    first.pop_front();
+    Job& job = jobs_.at(page);
+    job.started = true;
+    const std::filesystem::path file = job.file;
+    lock.unlock();
+
+    std::string failure;
+    Owned<SDL_Surface> pixels = read(file, failure);
+
+    lock.lock();
+    Job& done = jobs_.at(page);
+    bytes_waiting_ += bytes_of(pixels);
+    done.pixels = std::move(pixels);
+    done.failure = std::move(failure);
+    done.done = true;
+    changed_.notify_all();
 }
 
 }  // namespace td

@@ -47,7 +47,8 @@ public:
         read_here,  ///< Read by the thread that took it.
     };
     /// A page's pixels. Those that were asked for are taken as they are, or waited for if they are under way, and any
-    /// other page is read here. None if the file can't be read, and then why.
+    /// other page is read here. While it waits, it reads here the pages wanted now that no reader has started. None if
+    /// the file can't be read, and then why.
     Owned<SDL_Surface> take(std::size_t page, const std::filesystem::path& file, Taken& taken, std::string& failure);
     /// A page that has been read and is waiting to be taken, if there is one.
     std::optional<std::size_t> finished();
@@ -70,6 +71,8 @@ private:
         std::string failure;
     };
     void read_pages(const std::stop_token& stop);
+    /// The first page waiting to be read, wanted now before later, with `lock` held but while reading.
+    void read_one_here(std::unique_lock<std::mutex>& lock);
     Owned<SDL_Surface> read(const std::filesystem::path& file, std::string& failure) const;
     bool has_work() const;
 
