@@ -622,6 +622,18 @@ TEST(PictureCopies, ALargePictureThatZoomsKeepsOnlyTheCopyItShows) {
     }
 }
 
+// The first page that a frame lacks has all the others it draws read side by side, the figures of a painted number
+// among them, so that it waits about as long as for one.
+TEST_F(Rendering, AFrameThatLacksPagesWaitsForThemSideBySide) {
+    PictureAtlas& pictures = display.renderer().pictures();
+    shoot([](Canvas& canvas) {
+        canvas.sprite(Pic::spr_logo, {360, 300});
+        canvas.text("+1234", {360, 800}, {.font = Font::Shadow_Font, .scale = 1.5});
+    });
+    EXPECT_GE(pictures.pages_loaded(), 2);
+    EXPECT_EQ(pictures.take_most_pages_waited_for(), 1);
+}
+
 TEST_F(Rendering, APictureOutOfSightLoadsNoPage) {
     const auto pages_loaded = [&] { return display.renderer().pictures().pages_loaded(); };
     shoot([](Canvas& canvas) {

@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include "assets/pictures.h"
+
 namespace td {
 namespace {
 
@@ -222,6 +224,18 @@ void Renderer::look_ahead(const DrawList& list) {
                 const Quad corners = corners_of(list, *patch, through);
                 return std::pair(corners, magnification(widen(patch->part), corners));
             });
+        } else if (const auto* text = std::get_if<DrawList::Text>(&command); text && text->font == Font::Shadow_Font) {
+            // Its figures are pictures, each about the size of a cell around the text's place.
+            const Box cell = Box::around({}, info(Pic::shadow_font).width / 2.0, info(Pic::shadow_font).height / 2.0);
+            for (std::string_view characters = std::string_view(list.characters).substr(text->first, text->length);
+                 !characters.empty();) {
+                const auto frame = Typefaces::painted_frame(text->font, take_character(characters));
+                if (!frame) continue;
+                look_at(Pic::shadow_font, *frame, [&](const Affine& through) {
+                    const Affine place = through * placement(text->at, text->scale, text->angle);
+                    return std::pair(corners_of(cell, place), magnification(place));
+                });
+            }
         }
     }
 }
