@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "assets/pictures.h"
 #include "combat/enemy/enemy.h"
@@ -317,34 +318,76 @@ std::size_t times_in(const std::string& text, const std::string& part) {
     return times;
 }
 
-// The button's copy at its own size is damaged; the next larger one, on a sound page, is drawn in its place.
-TEST(DamagedPages, AreReportedOnceAndTheirPicturesDrawnFromAnotherCopy) {
-    const ScratchAssets assets;
-    const std::vector<std::string> pages = assets.pages_of("spr_ui_btn");
-    ASSERT_EQ(pages.size(), 7U);  // From 1/16 to twice the design size.
-    const std::string& damaged = pages[5];
-    const std::string whole = assets.bytes_of(damaged);
-    const struct {
+/// The page of the button's copy at its own size, and the ways it is damaged in turn. The next larger copy, on a sound
+/// page, is twice the design size.
+struct DamagedButton {
+    struct Damage {
         const char* name;
         std::string bytes;
-    } cases[] = {
+    };
+
+    const ScratchAssets assets;
+    const std::vector<std::string> pages = assets.pages_of("spr_ui_btn");  // From 1/16 to twice the design size.
+    const std::string damaged = pages.at(5);
+    const std::string whole = assets.bytes_of(damaged);
+    const std::vector<Damage> damages{
         {"truncated", whole.substr(0, whole.size() / 2)},
         {"cut to 60 bytes", whole.substr(0, 60)},
         {"zeroed", std::string(whole.size(), '\0')},
-        {"of another size", assets.bytes_of(pages[4])},
+        {"of another size", assets.bytes_of(pages.at(4))},
     };
-    for (const auto& [name, bytes] : cases) {
-        assets.replace(damaged, bytes);
-        OffscreenDisplay display(540, 960, assets.folder.path);
-        PictureAtlas& atlas = display.renderer().pictures();
-        testing::internal::CaptureStderr();
+
+    std::size_t times_reported(const std::string& said) const {
+        return times_in(said, (assets.atlas / damaged).string());
+    }
+    static void expect_drawn_from_the_larger_copy(PictureAtlas& atlas, const char* damage) {
         for (int frame = 0; frame < 3; ++frame) {
             atlas.begin_frame();
             const Region region = atlas.find(Pic::spr_ui_btn, 0, 1);
-            ASSERT_NE(region.texture, nullptr) << name;
-            EXPECT_NEAR(region.box.width() * region.texture->size().x / info(Pic::spr_ui_btn).width, 2, 0.01) << name;
+            ASSERT_NE(region.texture, nullptr) << damage;
+            EXPECT_NEAR(region.box.width() * region.texture->size().x / info(Pic::spr_ui_btn).width, 2, 0.01) << damage;
         }
-        EXPECT_EQ(times_in(testing::internal::GetCapturedStderr(), (assets.atlas / damaged).string()), 1) << name;
+    }
+};
+
+TEST(DamagedPages, AreReportedOnceAndTheirPicturesDrawnFromAnotherCopy) {
+    const DamagedButton button;
+    for (const auto& [name, bytes] : button.damages) {
+        button.assets.replace(button.damaged, bytes);
+        OffscreenDisplay display(540, 960, button.assets.folder.path);
+        testing::internal::CaptureStderr();
+        DamagedButton::expect_drawn_from_the_larger_copy(display.renderer().pictures(), name);
+        EXPECT_EQ(button.times_reported(testing::internal::GetCapturedStderr()), 1) << name;
+    }
+}
+
+// Asked for ahead, the damaged page is read by a reader: found so as a frame begins and takes in what was read, and
+// then the larger copy is asked for in its place, or found so when it is drawn while still being read.
+TEST(DamagedPages, ReadAheadAreReportedOnceAndTheirPicturesDrawnFromAnotherCopy) {
+    const DamagedButton button;
+    for (const bool read_before_drawn : {true, false}) {
+        for (const auto& [name, bytes] : button.damages) {
+            button.assets.replace(button.damaged, bytes);
+            OffscreenDisplay display(540, 960, button.assets.folder.path);
+            PictureAtlas& atlas = display.renderer().pictures();
+            testing::internal::CaptureStderr();
+            atlas.begin_frame();
+            atlas.expect(Pic::spr_ui_btn, 0, 1);
+            if (read_before_drawn) {
+                for (int frame = 0; frame < 5000 && atlas.pages_loaded() == 0; ++frame) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    atlas.begin_frame();
+                    atlas.expect(Pic::spr_ui_btn, 0, 1);
+                }
+                EXPECT_EQ(button.times_reported(testing::internal::GetCapturedStderr()), 1) << name;
+                ASSERT_EQ(atlas.pages_loaded(), 1) << name;
+                testing::internal::CaptureStderr();
+            }
+            DamagedButton::expect_drawn_from_the_larger_copy(atlas, name);
+            EXPECT_EQ(button.times_reported(testing::internal::GetCapturedStderr()), read_before_drawn ? 0 : 1)
+                << name << (read_before_drawn ? ", read before it was drawn" : ", drawn while read");
+            EXPECT_EQ(atlas.pages_loaded(), 1) << name;
+        }
     }
 }
 
