@@ -9,6 +9,7 @@
 
 #include "assets/pictures.h"
 #include "combat/enemy/enemy.h"
+#include "frame/effects/lights.h"
 #include "frame/slots.h"
 #include "harness/duel.h"
 #include "harness/local_server.h"
@@ -16,6 +17,7 @@
 #include "harness/theatre_visit.h"
 #include "hub/screens/bag.h"
 #include "hub/screens/dictionary.h"
+#include "hub/screens/settings_screen.h"
 #include "platform/disk_files.h"
 #include "platform/render/offscreen_display.h"
 #include "platform/scratch_folder.h"
@@ -243,6 +245,48 @@ TEST_P(SharpAtRest, TheResultScreenOverTheZoomedTower) {
     tick(60);
     close_boxes();
     expect_sharp_once_at_rest([&] { wait_a_second(); });
+}
+
+TEST_P(SharpAtRest, TheSettings) {
+    launch_to_title();
+    create<ui_setting>();
+    expect_sharp_once_at_rest([&] { wait_a_second(); });
+}
+
+// A muzzle's flash and a hit's ring grow for the few ticks they last, and never come to rest: each goes once its first
+// frame, which is drawn at rest, has been drawn.
+TEST_P(SharpAtRest, ABossFightThatGoesOn) {
+    start_run();
+    skip_to_floor(10);
+    await_fight();
+    // Either fighter's fall zooms in.
+    foe().hp = foe().hpmax = 1e9;
+    expect_sharp_once_at_rest([&] {
+        for (int tick = 0; tick < ticks_per_second; ++tick) {
+            if (tick % 30 == 0) {
+                set_v2s(slot_hp, 1e9);
+                fire();
+            }
+            this->tick();
+            destroy_all<ef_glow>();
+        }
+    });
+}
+
+// Each tab is opened as a player opens it, by its label along the top.
+TEST_P(SharpAtRest, TheDictionarysOtherTabs) {
+    launch_to_title();
+    open_dictionary(sys_dic::Tab::guns);
+    wait_a_second();
+    using enum sys_dic::Tab;
+    for (double x = 288; const sys_dic::Tab tab : {bosses, outfits, items}) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        tap({x, 100});
+        wait_a_second();
+        ASSERT_EQ(find<sys_dic>()->type, tab);
+        expect_sharp_once_at_rest([&] { wait_a_second(); });
+        x += 144;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, SharpAtRest, testing::Values(SDL_Point{540, 960}, SDL_Point{720, 1280}),
