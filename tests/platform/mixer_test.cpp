@@ -191,7 +191,7 @@ TEST_F(Listening, AfterAnHourOfTicksTheLayersAreStillInStepToTheSample) {
 TEST_F(Listening, TheMusicGoesOnInStepAfterAStall) {
     start_music();
     hear(30);
-    hear_without_update(3 * frames_per_second);
+    hear_without_update(8 * frames_per_second);  // The longest the game's thread is known to be held up.
     mixer.update();
     const std::int64_t first = music_frame();
 
@@ -358,9 +358,9 @@ TEST(Mixer, FedByItsOwnThreadTheMusicPlaysOnThroughATickFarLaterThanAllThatIsQue
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         heard = hear_on(device, 128);
     }
-    // Three seconds without a tick, twice what the card holds, at the pace that a card plays.
+    // Eight seconds without a tick, over five times what the card holds, at the pace that a card plays.
     const auto began = std::chrono::steady_clock::now();
-    for (int tick = 1; tick <= 180; ++tick) {
+    for (int tick = 1; tick <= 8 * 60; ++tick) {
         std::this_thread::sleep_until(began + tick * std::chrono::microseconds(16'667));
         std::ranges::copy(hear_on(device, frames_per_tick), std::back_inserter(heard));
     }

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "assets/pictures.h"
 #include "combat/enemy/enemy.h"
+#include "frame/effects/lights.h"
 #include "frame/slots.h"
 #include "harness/duel.h"
 #include "harness/local_server.h"
@@ -15,6 +17,7 @@
 #include "harness/theatre_visit.h"
 #include "hub/screens/bag.h"
 #include "hub/screens/dictionary.h"
+#include "hub/screens/settings_screen.h"
 #include "platform/disk_files.h"
 #include "platform/render/offscreen_display.h"
 #include "platform/scratch_folder.h"
@@ -244,6 +247,48 @@ TEST_P(SharpAtRest, TheResultScreenOverTheZoomedTower) {
     expect_sharp_once_at_rest([&] { wait_a_second(); });
 }
 
+TEST_P(SharpAtRest, TheSettings) {
+    launch_to_title();
+    create<ui_setting>();
+    expect_sharp_once_at_rest([&] { wait_a_second(); });
+}
+
+// A muzzle's flash and a hit's ring grow for the few ticks they last, and never come to rest: each goes once its first
+// frame, which is drawn at rest, has been drawn.
+TEST_P(SharpAtRest, ABossFightThatGoesOn) {
+    start_run();
+    skip_to_floor(10);
+    await_fight();
+    // Either fighter's fall zooms in.
+    foe().hp = foe().hpmax = 1e9;
+    expect_sharp_once_at_rest([&] {
+        for (int tick = 0; tick < ticks_per_second; ++tick) {
+            if (tick % 30 == 0) {
+                set_v2s(slot_hp, 1e9);
+                fire();
+            }
+            this->tick();
+            destroy_all<ef_glow>();
+        }
+    });
+}
+
+// Each tab is opened as a player opens it, by its label along the top.
+TEST_P(SharpAtRest, TheDictionarysOtherTabs) {
+    launch_to_title();
+    open_dictionary(sys_dic::Tab::guns);
+    wait_a_second();
+    using enum sys_dic::Tab;
+    for (double x = 288; const sys_dic::Tab tab : {bosses, outfits, items}) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        tap({x, 100});
+        wait_a_second();
+        ASSERT_EQ(find<sys_dic>()->type, tab);
+        expect_sharp_once_at_rest([&] { wait_a_second(); });
+        x += 144;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, SharpAtRest, testing::Values(SDL_Point{540, 960}, SDL_Point{720, 1280}),
                          size_name);
 
@@ -317,34 +362,76 @@ std::size_t times_in(const std::string& text, const std::string& part) {
     return times;
 }
 
-// The button's copy at its own size is damaged; the next larger one, on a sound page, is drawn in its place.
-TEST(DamagedPages, AreReportedOnceAndTheirPicturesDrawnFromAnotherCopy) {
-    const ScratchAssets assets;
-    const std::vector<std::string> pages = assets.pages_of("spr_ui_btn");
-    ASSERT_EQ(pages.size(), 7U);  // From 1/16 to twice the design size.
-    const std::string& damaged = pages[5];
-    const std::string whole = assets.bytes_of(damaged);
-    const struct {
+/// The page of the button's copy at its own size, and the ways it is damaged in turn. The next larger copy, on a sound
+/// page, is twice the design size.
+struct DamagedButton {
+    struct Damage {
         const char* name;
         std::string bytes;
-    } cases[] = {
+    };
+
+    const ScratchAssets assets;
+    const std::vector<std::string> pages = assets.pages_of("spr_ui_btn");  // From 1/16 to twice the design size.
+    const std::string damaged = pages.at(5);
+    const std::string whole = assets.bytes_of(damaged);
+    const std::vector<Damage> damages{
         {"truncated", whole.substr(0, whole.size() / 2)},
         {"cut to 60 bytes", whole.substr(0, 60)},
         {"zeroed", std::string(whole.size(), '\0')},
-        {"of another size", assets.bytes_of(pages[4])},
+        {"of another size", assets.bytes_of(pages.at(4))},
     };
-    for (const auto& [name, bytes] : cases) {
-        assets.replace(damaged, bytes);
-        OffscreenDisplay display(540, 960, assets.folder.path);
-        PictureAtlas& atlas = display.renderer().pictures();
-        testing::internal::CaptureStderr();
+
+    std::size_t times_reported(const std::string& said) const {
+        return times_in(said, (assets.atlas / damaged).string());
+    }
+    static void expect_drawn_from_the_larger_copy(PictureAtlas& atlas, const char* damage) {
         for (int frame = 0; frame < 3; ++frame) {
             atlas.begin_frame();
             const Region region = atlas.find(Pic::spr_ui_btn, 0, 1);
-            ASSERT_NE(region.texture, nullptr) << name;
-            EXPECT_NEAR(region.box.width() * region.texture->size().x / info(Pic::spr_ui_btn).width, 2, 0.01) << name;
+            ASSERT_NE(region.texture, nullptr) << damage;
+            EXPECT_NEAR(region.box.width() * region.texture->size().x / info(Pic::spr_ui_btn).width, 2, 0.01) << damage;
         }
-        EXPECT_EQ(times_in(testing::internal::GetCapturedStderr(), (assets.atlas / damaged).string()), 1) << name;
+    }
+};
+
+TEST(DamagedPages, AreReportedOnceAndTheirPicturesDrawnFromAnotherCopy) {
+    const DamagedButton button;
+    for (const auto& [name, bytes] : button.damages) {
+        button.assets.replace(button.damaged, bytes);
+        OffscreenDisplay display(540, 960, button.assets.folder.path);
+        testing::internal::CaptureStderr();
+        DamagedButton::expect_drawn_from_the_larger_copy(display.renderer().pictures(), name);
+        EXPECT_EQ(button.times_reported(testing::internal::GetCapturedStderr()), 1) << name;
+    }
+}
+
+// Asked for ahead, the damaged page is read by a reader: found so as a frame begins and takes in what was read, and
+// then the larger copy is asked for in its place, or found so when it is drawn while still being read.
+TEST(DamagedPages, ReadAheadAreReportedOnceAndTheirPicturesDrawnFromAnotherCopy) {
+    const DamagedButton button;
+    for (const bool read_before_drawn : {true, false}) {
+        for (const auto& [name, bytes] : button.damages) {
+            button.assets.replace(button.damaged, bytes);
+            OffscreenDisplay display(540, 960, button.assets.folder.path);
+            PictureAtlas& atlas = display.renderer().pictures();
+            testing::internal::CaptureStderr();
+            atlas.begin_frame();
+            atlas.expect(Pic::spr_ui_btn, 0, 1);
+            if (read_before_drawn) {
+                for (int frame = 0; frame < 5000 && atlas.pages_loaded() == 0; ++frame) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    atlas.begin_frame();
+                    atlas.expect(Pic::spr_ui_btn, 0, 1);
+                }
+                EXPECT_EQ(button.times_reported(testing::internal::GetCapturedStderr()), 1) << name;
+                ASSERT_EQ(atlas.pages_loaded(), 1) << name;
+                testing::internal::CaptureStderr();
+            }
+            DamagedButton::expect_drawn_from_the_larger_copy(atlas, name);
+            EXPECT_EQ(button.times_reported(testing::internal::GetCapturedStderr()), read_before_drawn ? 0 : 1)
+                << name << (read_before_drawn ? ", read before it was drawn" : ", drawn while read");
+            EXPECT_EQ(atlas.pages_loaded(), 1) << name;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <span>
 #include <thread>
@@ -519,6 +520,60 @@ TEST(Devices, EdgesOnPixelCentresFallOnTheSameRowsWhicheverDeviceDrawsThem) {
                                      {{262, 262}, colours::orange}}};
     canvas.fan(fan);
     compare_devices({list}, {540, 960}, 0);
+}
+
+// SDL refuses a whole batch for one index that names no vertex, or for a count of indices not a multiple of three.
+TEST(Devices, ATriangleThatCantBeDrawnIsLeftOutAndTheRestOfItsBatchIsDrawn) {
+    constexpr float nowhere = std::numeric_limits<float>::quiet_NaN();
+    constexpr float endless = std::numeric_limits<float>::infinity();
+    constexpr SDL_Color red{255, 0, 0, 255};
+    // A quad on the left half, and a triangle over the right half that each case spoils.
+    const std::vector<SDL_Vertex> fine{{{0, 0}, red, {0, 0}},  {{8, 0}, red, {1, 0}}, {{8, 16}, red, {1, 1}},
+                                       {{0, 16}, red, {0, 1}}, {{8, 0}, red, {0, 0}}, {{16, 0}, red, {1, 0}},
+                                       {{16, 16}, red, {1, 1}}};
+    struct Case {
+        const char* what;
+        std::vector<int> spoilt;  ///< Indices of the triangle between the quad's two.
+        void (*spoil)(SDL_Vertex&);
+    } cases[] = {
+        {"an index before the first vertex", {4, 5, -1}, nullptr},
+        {"an index past the last", {4, 5, 7}, nullptr},
+        {"a huge index", {1 << 30, 5, 6}, nullptr},
+        {"a corner that is not a number", {4, 5, 6}, [](SDL_Vertex& v) { v.position.x = nowhere; }},
+        {"a corner infinitely far", {4, 5, 6}, [](SDL_Vertex& v) { v.position.y = endless; }},
+        {"a texture coordinate that is not a number", {4, 5, 6}, [](SDL_Vertex& v) { v.tex_coord.y = nowhere; }},
+        {"two indices left over", {4, 5}, nullptr},
+    };
+    for (const Drawing drawing : {Drawing::own_rasteriser, Drawing::sdl_renderer}) {
+        OffscreenDisplay display(16, 16, asset_folder(), drawing);
+        Device& device = display.device();
+        const auto white = device.make_texture({1, 1}, Filter::nearest);
+        const SDL_Color texel{255, 255, 255, 255};
+        device.update(*white, {0, 0, 1, 1}, &texel, 4);
+        for (const Case& c : cases) {
+            std::vector<SDL_Vertex> vertices = fine;
+            if (c.spoil != nullptr) c.spoil(vertices[6]);
+            std::vector<int> indices{0, 1, 2};
+            indices.insert(indices.end(), c.spoilt.begin(), c.spoilt.end());
+            // Left over at the end, or a triangle in the middle of the batch.
+            if (c.spoilt.size() % 3 == 0)
+                indices.insert(indices.end(), {0, 2, 3});
+            else
+                indices.insert(indices.begin() + 3, {0, 2, 3});
+            device.clear(colours::black);
+            device.draw_triangles(white.get(), Blend::normal, vertices, indices);
+            device.flush();
+            const auto shown = display.capture();
+            const auto* const pixels = static_cast<const std::uint8_t*>(shown->pixels);
+            int left = 0, right = 0;
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 0; x < 16; ++x) (x < 8 ? left : right) += pixels[y * shown->pitch + x * 3] == 255;
+            }
+            const char* const device_name = drawing == Drawing::sdl_renderer ? "SDL's renderer" : "ours";
+            EXPECT_EQ(left, 8 * 16) << c.what << ", " << device_name;
+            EXPECT_EQ(right, 0) << c.what << ", " << device_name;
+        }
+    }
 }
 
 TEST(Scenery, ChangesJoinWhereTheyOverlap) {

@@ -289,6 +289,49 @@ TEST_F(SoftwareDrawing, NearestFilteringTakesTheTexelUnderEachCentre) {
     for (int x = 0; x < 8; ++x) EXPECT_EQ(at(x, 0).r, x < 4 ? 0 : 255) << x;
 }
 
+// A window whose surface SDL can't make, as one too large for it, or on a display whose pixels it can't lay out: the
+// game draws on unseen, and shows its frames again as soon as the window has a surface.
+TEST(SoftwareDevice, AWindowThatLosesItsSurfaceGoesOnDrawingAndShowsFramesOnceItHasOneAgain) {
+    const SdlVideo video("offscreen");
+    const auto window = own(SDL_CreateWindow("", 0, 0, 8, 8, SDL_WINDOW_HIDDEN), "can't make a window");
+    SoftwareDevice device(window.get());
+    const auto frame = [&](Colour colour) {
+        const SDL_Point size = device.output_size();
+        device.clear(colour);
+        const SDL_Color texel{255, 255, 255, 255};
+        const auto picture = device.make_texture({1, 1}, Filter::nearest);
+        device.update(*picture, {0, 0, 1, 1}, &texel, 4);
+        const auto w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+        const SDL_Vertex corners[] = {{{0, 0}, texel, {0, 0}}, {{w, 0}, texel, {1, 0}}, {{0, h / 2}, texel, {0, 1}}};
+        const int indices[] = {0, 1, 2};
+        device.draw_triangles(picture.get(), Blend::normal, corners, indices);
+        device.present();
+        return size;
+    };
+
+    SDL_SetWindowSize(window.get(), 1 << 30, 8);
+    ASSERT_EQ(SDL_GetWindowSurface(window.get()), nullptr);
+    for (int lost = 0; lost < 3; ++lost) {
+        SDL_Point drawn{};
+        EXPECT_NO_THROW(drawn = frame(colours::blue));
+        EXPECT_GT(drawn.x, 0);
+    }
+
+    SDL_SetWindowSize(window.get(), 16, 12);
+    EXPECT_EQ(frame(colours::lime).x, 16);
+    const SDL_Surface* const shown = SDL_GetWindowSurface(window.get());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->w, 16);
+    SDL_Color bottom_right{}, top_left{};
+    SDL_GetRGBA(static_cast<const Uint32*>(shown->pixels)[11 * shown->pitch / 4 + 15], shown->format, &bottom_right.r,
+                &bottom_right.g, &bottom_right.b, &bottom_right.a);
+    SDL_GetRGBA(static_cast<const Uint32*>(shown->pixels)[0], shown->format, &top_left.r, &top_left.g, &top_left.b,
+                &top_left.a);
+    EXPECT_EQ(bottom_right.g, 255);
+    EXPECT_EQ(bottom_right.r, 0);
+    EXPECT_EQ(top_left.r, 255);
+}
+
 TEST(SoftwareDevice, TurnedPicturesSampleWhatLiesUnderEachPixelCentre) {
     // 12 x 12 texels stretched to 2.5 pixels a texel in the middle of 32 x 32, turned: by 30 degrees, the middle 8 x 8
     // as a picture lies in an atlas; a quarter round, as the title's gun is; and by 150 degrees the whole texture,

@@ -7,6 +7,7 @@
 #include "bench/target.h"
 #include "platform/disk_files.h"
 #include "platform/render/offscreen_display.h"
+#include "platform/render/sdl_device.h"
 #include "runtime/canvas.h"
 
 namespace td {
@@ -77,6 +78,36 @@ const Target overhead({.what = "Showing 2,000 sprites, in bare SDL_RenderGeometr
                        .benchmark = "show_sprites",
                        .counter = "over_bare",
                        .at_most = 1.2});
+
+/// What SDL's device adds to a large batch by looking it over for triangles that SDL would refuse, measured as the time
+/// of the call that queues the batch, beside SDL's own call alone.
+void look_over_sprites(benchmark::State& state) {
+    OffscreenDisplay display(720, 1280, asset_folder(), Drawing::sdl_renderer);
+    auto& device = static_cast<SdlDevice&>(display.device());
+    const Swarm swarm(display.renderer().pictures(), static_cast<int>(state.range(0)));
+    const auto seconds_to = [&](auto queue) {
+        device.clear(colours::black);
+        const auto begun = std::chrono::steady_clock::now();
+        queue();
+        const auto queued = std::chrono::steady_clock::now();
+        display.pixel(0, 0);  // Draws it, untimed.
+        return std::chrono::duration<double>(queued - begun).count();
+    };
+    const auto ours = [&] { device.draw_triangles(nullptr, Blend::normal, swarm.vertices, swarm.indices); };
+    const auto bare = [&] {
+        SDL_RenderGeometry(device.sdl(), nullptr, swarm.vertices.data(), static_cast<int>(swarm.vertices.size()),
+                           swarm.indices.data(), static_cast<int>(swarm.indices.size()));
+    };
+    double with_look = 0, without = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const double seconds = seconds_to(ours);
+        state.SetIterationTime(seconds);
+        with_look += seconds;
+        without += seconds_to(bare);
+    }
+    state.counters["over_bare"] = with_look / without;
+}
+BENCHMARK(look_over_sprites)->Arg(20'000)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace td

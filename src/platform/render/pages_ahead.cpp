@@ -28,7 +28,11 @@ PagesAhead::PagesAhead(MakeReady make_ready, int readers) : make_ready_(std::mov
     // The first PNG read sets the image library up, which is not safe to do from two threads at once.
     IMG_Init(IMG_INIT_PNG);
     for (int i = 0; i < readers; ++i) {
-        readers_.emplace_back([this](const std::stop_token& stop) { read_pages(stop); });
+        readers_.emplace_back([this](const std::stop_token& stop) {
+            read_pages(stop);
+            // SDL keeps what went wrong, as with a damaged page, for each thread, and frees it only for its own.
+            SDL_TLSCleanup();
+        });
     }
 }
 

@@ -1,5 +1,10 @@
 #include "platform/render/sdl_device.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
 namespace td {
 namespace {
 
@@ -20,6 +25,41 @@ SDL_Texture* sdl_texture(const Texture* texture) {
 }
 
 SDL_BlendMode sdl_blend(Blend blend) { return blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+bool finite(const SDL_Vertex& vertex) {
+    return std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y) && std::isfinite(vertex.tex_coord.x) &&
+           std::isfinite(vertex.tex_coord.y);
+}
+
+/// Whether SDL can take the batch as it stands. It refuses the whole of one that has an index naming no vertex, or a
+/// count of indices that is not a multiple of three, and a graphics card draws a corner or texture coordinate that
+/// lies nowhere as it pleases. Written without branches and in independent sums, so that the processor looks over a
+/// batch of 120,000 indices and 80,000 vertices in about a tenth of a millisecond, where SDL takes several to queue it.
+bool sound(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    // Counted without a sign, an index is stray if it or `last - index` reaches past the largest int: a negative one
+    // does, and so does the difference with one beyond the last.
+    const auto last = static_cast<std::uint32_t>(vertices.size() - 1);
+    std::array<std::uint32_t, 8> stray{};
+    std::size_t i = 0;
+    for (; i + stray.size() <= indices.size(); i += stray.size()) {
+        for (std::size_t k = 0; k < stray.size(); ++k) {
+            const auto index = static_cast<std::uint32_t>(indices[i + k]);
+            stray[k] |= index | (last - index);
+        }
+    }
+    for (; i < indices.size(); ++i)
+        stray[0] |= static_cast<std::uint32_t>(indices[i]) | (last - static_cast<std::uint32_t>(indices[i]));
+    // Nought times a number is nought, and times infinity or what is not a number is not a number.
+    std::array<float, 4> nought{};
+    for (const SDL_Vertex& vertex : vertices) {
+        nought[0] += vertex.position.x * 0.0F;
+        nought[1] += vertex.position.y * 0.0F;
+        nought[2] += vertex.tex_coord.x * 0.0F;
+        nought[3] += vertex.tex_coord.y * 0.0F;
+    }
+    return std::ranges::all_of(stray, [](std::uint32_t bits) { return bits <= INT32_MAX; }) &&
+           indices.size() % 3 == 0 && std::ranges::all_of(nought, [](float sum) { return sum == 0; });
+}
 
 }  // namespace
 
@@ -72,6 +112,20 @@ void SdlDevice::draw_triangles(const Texture* texture, Blend blend, std::span<co
     SDL_Texture* const sdl_picture = sdl_texture(texture);
     sdl_picture != nullptr ? SDL_SetTextureBlendMode(sdl_picture, sdl_blend(blend))
                            : SDL_SetRenderDrawBlendMode(sdl(), sdl_blend(blend));
+    if (!sound(vertices, indices)) {
+        // Only the triangles that SDL would refuse, or draw wrongly, are left out.
+        sound_indices_.clear();
+        const auto fit = [&](int index) {
+            return index >= 0 && static_cast<std::size_t>(index) < vertices.size() && finite(vertices[index]);
+        };
+        for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
+            const auto triangle = indices.subspan(i, 3);
+            if (std::ranges::all_of(triangle, fit))
+                sound_indices_.insert(sound_indices_.end(), triangle.begin(), triangle.end());
+        }
+        indices = sound_indices_;
+    }
+    if (indices.empty()) return;
     SDL_RenderGeometry(sdl(), sdl_picture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }

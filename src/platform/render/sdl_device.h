@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/render/device.h"
 
 namespace td {
@@ -30,6 +32,7 @@ public:
 
 private:
     Owned<SDL_Renderer> sdl_;
+    std::vector<int> sound_indices_;  ///< Those of a batch's triangles that SDL can be given, when some can't.
 };
 
 }  // namespace td

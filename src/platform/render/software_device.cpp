@@ -54,6 +54,13 @@ bool drawable(const SDL_Surface& surface) {
            surface.pitch % 4 == 0;
 }
 
+/// Whether a surface laid out otherwise can be drawn through a picture of our own: whether SDL can convert ours to it.
+bool convertible(const SDL_Surface& surface) {
+    raster::Pixel pixel = 0;
+    std::uint64_t converted = 0;
+    return SDL_ConvertPixels(1, 1, SDL_PIXELFORMAT_ARGB8888, &pixel, 4, surface.format->format, &converted, 8) == 0;
+}
+
 /// A batch that covers fewer pixels than this is painted by one thread: waking the others would cost more than it
 /// saves.
 constexpr double pixels_worth_sharing = 4096;
@@ -178,14 +185,7 @@ SoftwareDevice::SoftwareDevice(SDL_Window* window)
       rasterisers_(shares_of_rows()) {
     // Without this, SDL would put the surface on the screen through OpenGL, which is what the device avoids.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    find_surface();
-    // A surface whose pixels are laid out otherwise is drawn through a picture of our own, if SDL can convert that.
-    raster::Pixel pixel = 0;
-    std::uint64_t converted = 0;
-    if (!own_pixels_.empty() &&
-        SDL_ConvertPixels(1, 1, SDL_PIXELFORMAT_ARGB8888, &pixel, 4, surface_->format->format, &converted, 8) != 0) {
-        sdl_failed("can't draw in the window");
-    }
+    if (!find_surface()) sdl_failed("can't draw in the window");
 }
 
 SoftwareDevice::SoftwareDevice(SDL_Point size, Threads threads)
@@ -198,21 +198,27 @@ SoftwareDevice::SoftwareDevice(SDL_Point size, Threads threads)
 
 SoftwareDevice::~SoftwareDevice() = default;
 
-void SoftwareDevice::find_surface() {
+bool SoftwareDevice::find_surface() {
     surface_ = SDL_GetWindowSurface(window_);
-    if (surface_ == nullptr) sdl_failed("can't draw in the window");
-    if (drawable(*surface_)) {
+    if (surface_ != nullptr && drawable(*surface_)) {
         own_pixels_ = {};
         output_ = {static_cast<raster::Pixel*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
-    } else {
+    } else if (surface_ != nullptr && convertible(*surface_)) {
         own_pixels_.resize(static_cast<std::size_t>(surface_->w) * surface_->h);
         output_ = {own_pixels_.data(), surface_->w, surface_->h, surface_->w};
+    } else {
+        // None that can be shown, as when SDL has none for the window's new size: frames are drawn unseen, at the
+        // size of the last, whose surface SDL may have freed, until there is one again.
+        surface_ = nullptr;
+        own_pixels_.resize(static_cast<std::size_t>(output_.width) * output_.height);
+        output_ = {own_pixels_.data(), output_.width, output_.height, output_.width};
     }
     if (on_output_) canvas_ = output_;
+    return surface_ != nullptr;
 }
 
 SDL_Point SoftwareDevice::output_size() {
-    if (window_ != nullptr) find_surface();  // A resized window has a new surface.
+    if (window_ != nullptr) find_surface();  // A resized window has a new surface, or for a while none.
     return {output_.width, output_.height};
 }
 
@@ -343,7 +349,7 @@ void SoftwareDevice::show(const Texture& target, bool upside_down) {
 }
 
 void SoftwareDevice::present() {
-    if (window_ == nullptr) return;
+    if (surface_ == nullptr) return;
     if (!own_pixels_.empty() && SDL_LockSurface(surface_) == 0) {
         SDL_ConvertPixels(output_.width, output_.height, SDL_PIXELFORMAT_ARGB8888, own_pixels_.data(),
                           output_.width * 4, surface_->format->format, surface_->pixels, surface_->pitch);

@@ -16,7 +16,8 @@ namespace td {
 /// fans of triangles, drawn the way a graphics card draws them, so that frames look the same on both devices.
 class SoftwareDevice final : public Device {
 public:
-    /// Draws into the window's surface. Throws if the window has none, or one whose pixels it can't make.
+    /// Draws into the window's surface. Throws if the window has none, or one whose pixels it can't make; should it
+    /// lose it later, as a resized window may, frames are drawn unseen until it has one again.
     explicit SoftwareDevice(SDL_Window* window);
     /// Draws into a picture of its own, for tests, benchmarks and screenshots, with as many threads as it would in a
     /// window, or with one alone.
@@ -51,8 +52,8 @@ private:
     class Crew;
 
     /// Where the frame goes: straight into the window's surface when its pixels are laid out as ours, or else into a
-    /// picture of our own that is converted as it is presented.
-    void find_surface();
+    /// picture of our own that is converted as it is presented. False if the window has no surface that can be shown.
+    bool find_surface();
     SDL_Rect clip() const;
     /// A frame begins by painting the whole output, cleared or shown from a target. Decides from the frame before
     /// whether this one shares its large batches between threads.
@@ -62,7 +63,7 @@ private:
                std::span<const int> indices, const SDL_Rect& within);
 
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  ///< None without a window, or while the window has none to show.
     std::vector<raster::Pixel> own_pixels_;
     raster::Image output_;
     bool on_output_ = true;
