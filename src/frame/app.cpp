@@ -78,6 +78,7 @@ void sys_ALL::shake_view() const {
 }
 
 void sys_ALL::draw_overlay(Canvas& canvas) {
+    expect_tap_stars(canvas);
     if (off_fps) return;
     const Host::FrameRates rates = devices().host.frame_rates();
     const TextStyle style{.align = Align::left, .scale = 0.4};

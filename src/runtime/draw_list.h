@@ -108,6 +108,7 @@ struct DrawList {
         Pic picture;
         std::uint8_t frame;
         float scale;
+        float grows_to = 0;  ///< If it will grow from `scale` as it is drawn: to what scale.
     };
 
     Colour background = colours::black;

@@ -14,7 +14,8 @@ struct View {
     double height = screen_height;
     Handle<Instance> follows;  ///< Kept in the middle, as far as the room's edges allow.
     /// Where a zoom under way will come to rest, as near as it can be told, so that the pictures it will show larger
-    /// can be got ready. Nothing that the game decides reads it.
+    /// can be got ready: said again each tick while it moves, and forgotten as the next begins. Nothing that the game
+    /// decides reads it.
     std::optional<Box> heading;
 
     /// Room pixels to a design unit: 1 unzoomed, less when zoomed in.

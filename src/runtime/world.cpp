@@ -21,6 +21,8 @@ World::~World() {
 
 void World::tick(const Input& next_input) {
     input = next_input;
+    // Whoever drives a zoom says each tick where it is heading; once none does, it has come to rest.
+    view.heading.reset();
     deliver_answers();
     for (Instance& instance : everyone()) instance.run_timers();
     if (input.pointer().pressed) {

@@ -13,6 +13,7 @@
 #include "online/ads.h"
 #include "run/run_end.h"
 #include "shop/customer.h"
+#include "shop/event_wheel.h"
 #include "shop/purchase.h"
 #include "shop/shop_state.h"
 
@@ -22,6 +23,28 @@ namespace {
 using testing::AllOf, testing::Ge, testing::Le;
 using Shop = Customer;
 constexpr Vec2 swap_button{670, 1230};
+
+// The renderer gets ready what a zoom will show while it says where it heads, and looks ahead each frame it does: once
+// the view has come to rest, in the shop or back out of it, it says nothing.
+TEST_F(Shop, TheViewSaysWhereItHeadsOnlyWhileItZooms) {
+    beat_boss(*this, 5);
+    destroy_all<sys_event>();
+    create<sys_choose>({}, store_plain);
+    ASSERT_TRUE(tick_until([] { return view().heading.has_value(); })) << "zooming in";
+    ASSERT_TRUE(tick_until([] { return !view().heading; }));
+    const Box close_up = view().box();
+    EXPECT_LT(close_up.height(), screen_height);
+    tick(60);
+    EXPECT_EQ(view().box(), close_up);
+    EXPECT_FALSE(view().heading.has_value()) << "at rest in the shop";
+
+    click(*this, btn_leave);
+    ASSERT_TRUE(tick_until([] { return view().heading.has_value(); })) << "zooming out";
+    tick_until_no<sys_choose>();
+    ASSERT_TRUE(tick_until([] { return view().box() == screen_box; }));
+    tick();
+    EXPECT_FALSE(view().heading.has_value()) << "back at rest";
+}
 
 TEST_F(Shop, AnOfferIsSoldOnceAndOnlyForItsPrice) {
     enter(9);

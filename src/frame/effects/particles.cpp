@@ -1,5 +1,7 @@
 #include "frame/effects/particles.h"
 
+#include "runtime/canvas.h"
+
 #include "assets/pictures.h"
 #include "frame/depths.h"
 #include "frame/palette.h"
@@ -155,6 +157,13 @@ void emit(ParticleLayer layer, ParticleKind kind, Vec2 at, int count) {
 void burst(ParticleLayer layer, ParticleKind kind, const Region& region, int count) {
     ParticleSystem& particles = system_of(layer);
     for (int i = 0; i < count; ++i) particles.emit(kind, region.random_point());
+}
+
+// It grows for as long as it lives, and a press can come at any moment.
+void expect_tap_stars(Canvas& canvas) {
+    const ParticleType::Look& look = looks[_p_lstar].columns;
+    const ParticleType::Motion& motion = motions[_p_lstar].columns;
+    canvas.expect(look.picture, 0, look.size.min, look.size.max + look.size.change * motion.max_life);
 }
 
 void recolour(ParticleKind kind, Colour colour) { kit().types[kind].look.colours.first = colour; }

@@ -57,6 +57,9 @@ void emit(ParticleLayer layer, ParticleKind kind, Vec2 at, int count = 1);
 /// For example `burst(_p_OBJ, _p_atk_t, {box, Region::Shape::ellipse, Region::Spread::centre}, 20)`.
 void burst(ParticleLayer layer, ParticleKind kind, const Region& region, int count);
 
+/// Says that the star under a tap may show, at every size it grows through, so that its copies are ready for a press.
+void expect_tap_stars(Canvas& canvas);
+
 /// Sets the colour that particles of a kind are born with from now on.
 void recolour(ParticleKind kind, Colour colour);
 /// Makes `_p_cir_t` faint, for players who want the enemy's bullets to stand out (`config_alpha`).

@@ -75,8 +75,7 @@ void ui_bag::on_create() {
     figure_ = figure_of(out1, out2);
 }
 
-// The plate and the figure on it slide in at their own sizes; the rings grow from nothing, and only their first copy is
-// asked for here, since each larger one is wanted a few frames later.
+// The plate and the figure on it slide in at their own sizes; the rings grow from nothing to theirs.
 void ui_bag::expect(Canvas& canvas) {
     const system* const run = find<system>();
     if (run == nullptr) return;
@@ -84,7 +83,7 @@ void ui_bag::expect(Canvas& canvas) {
     canvas.expect(figure.head, 0, figure_size);
     canvas.expect(figure.body, 0, figure_size);
     canvas.expect(Pic::info_plate, 0, plate_size);
-    for (const int frame : {0, 1}) canvas.expect(Pic::bag_ring, frame, ring_size * sinpro(fade_step));
+    for (const int frame : {0, 1}) canvas.expect(Pic::bag_ring, frame, ring_size * sinpro(fade_step), ring_size);
 }
 
 void ui_bag::read_loadout() {

@@ -131,9 +131,10 @@ void Renderer::draw(const DrawList& list) {
     screen_to_pixels_ = screen_to_output_;
     pictures_.begin_frame();
     text_.take_glyphs_made_ahead();
-    const bool coming =
-        !list.expected.empty() || !list.expected_texts.empty() || list.unveiling ||
-        std::ranges::any_of(list.spaces, [](const DrawList::Space& space) { return space.heading.has_value(); });
+    expect_what_is_coming(list);
+    const bool coming = list.unveiling || std::ranges::any_of(list.spaces, [](const DrawList::Space& space) {
+                            return space.heading.has_value();
+                        });
     if (coming) {
         look_ahead(list);
     } else {
@@ -165,18 +166,26 @@ void Renderer::draw(const DrawList& list) {
     show_kept_scenery(list);
 }
 
-// Once a frame lacks a page, every page that it will draw from is asked for, so that those not loaded are read side by
-// side rather than one after another; and in every frame of a zoom, or before a screen opens, so are the pages that
-// they will draw from, while the game plays on.
-void Renderer::look_ahead(const DrawList& list) {
+void Renderer::expect_what_is_coming(const DrawList& list) {
     const double output_scale = magnification(screen_to_output_);
     for (const DrawList::Expected& expected : list.expected) {
-        pictures_.expect(expected.picture, expected.frame, expected.scale * output_scale);
+        const double scale = expected.scale * output_scale;
+        if (expected.grows_to > expected.scale) {
+            pictures_.expect(expected.picture, expected.frame, scale, expected.grows_to * output_scale);
+        } else {
+            pictures_.expect(expected.picture, expected.frame, scale);
+        }
     }
     for (const DrawList::Text& text : list.expected_texts) {
         const std::string_view characters = std::string_view(list.characters).substr(text.first, text.length);
         text_.expect(text, characters, screen_to_output_ * placement(text.at, text.scale, text.angle));
     }
+}
+
+// Once a frame lacks a page, every page that it will draw from is asked for, so that those not loaded are read side by
+// side rather than one after another; and in every frame of a zoom, or while a veil is about to lift, so are the pages
+// that they will draw from, while the game plays on.
+void Renderer::look_ahead(const DrawList& list) {
     // What a picture will look like at stages of a zoom: a view closing in passes over pictures that it will leave.
     constexpr std::array stages{0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875, 1.0};
     // The view may still move a little as it comes to rest.

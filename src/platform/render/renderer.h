@@ -25,6 +25,8 @@ public:
     double take_blended_area() { return batch_.take_blended_area() + std::exchange(kept_scenery_shown_, 0.0); }
 
 private:
+    /// What the list says that screens about to open will draw.
+    void expect_what_is_coming(const DrawList& list);
     void look_ahead(const DrawList& list);
     void clear(const DrawList& list);
     void draw_commands(const DrawList& list, std::size_t first, std::size_t end);
