@@ -61,6 +61,7 @@ public:
     void post_league(const Form& form, Awaited awaited);
 
     void receive(const HttpAnswer& answer);
+    bool under_way() const { return !pending_.empty(); }
 
 private:
     struct Pending {
