@@ -170,7 +170,7 @@ TEST_P(Shown, TheDeathZoomAndTheResultFindTheirPagesAskedForAhead) {
 }
 
 // The title comes up behind a veil, which waits while the box that greets a new player stands: its pictures are read
-// while the splash shows and the box stands, but for the gears that the title picks as it opens.
+// while the splash shows and the box stands, every set of gears that it may pick as it opens among them.
 TEST_P(Shown, TheTitleFindsItsPagesAskedForDuringTheSplashAndBehindTheVeil) {
     PictureAtlas& pictures = display.renderer().pictures();
     launch();
