@@ -31,6 +31,6 @@ std::optional<int> Buttons::track(bool listening) {
     return let_go && holds(*let_go, pointer.at) ? let_go : std::nullopt;
 }
 
-void Buttons::pop_in() { grown_ = SC_V_TO(grown_, scales_.rest, 0.1); }
+void Buttons::pop_in() { grown_ = SC_V_TO(grown_, scales_.rest, popping_in); }
 
 }  // namespace td

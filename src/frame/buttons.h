@@ -46,6 +46,7 @@ public:
 
     /// Grows the buttons, which start at nothing, by one tick's worth.
     void pop_in();
+    static constexpr double popping_in = 0.1;  ///< The size that `pop_in` gives a button in its first frame.
     /// For screens whose buttons are simply there.
     void show_at_once() { grown_ = scales_.rest; }
     double scale(int index) const { return pressed_ == index ? scales_.pressed : grown_; }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "frame/buttons.h"
 #include "frame/fading_panel.h"
@@ -124,17 +125,23 @@ public:
     void step() override;
     void draw(Canvas& canvas) override;
 
+    /// Says what the first frames of a box with a text and a button will draw, for one that may be about to open.
+    static void expect(Canvas& canvas);
+
 private:
     enum Button : int { btn_first, btn_second, btn_ok, btn_details, btn_close };
 
     bool shows_gun() const { return sp_anngle == gun_angle; }
     bool shows_prize() const { return type == info_new_item || type == info_level_up; }
     std::string_view caption(Button button) const;
+    /// The picture of its face, and the frame.
+    std::pair<Pic, int> face_of(Button button) const;
     void place_buttons();
     void click(Button button);
     void open_card();
     void hand_over_answer();
 
+    void expect_own_pictures(Canvas& canvas) const;
     void draw_panel(Canvas& canvas) const;
     void draw_words(Canvas& canvas) const;
     void draw_prize(Canvas& canvas) const;
@@ -144,6 +151,7 @@ private:
     Buttons buttons_;
     Answer call_c_id = answer_ok;  ///< What the player chose.
     double phase_ = 0;             ///< Drives the bobbing and the turning.
+    bool drawn_ = false;           ///< Since its first frame, which only asks for its pictures.
 };
 
 /// Opens a box over those that are open: `s_call_info(info_confirm, "…").answers_to(*this, back_rename)`.

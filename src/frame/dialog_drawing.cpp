@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "assets/pictures.h"
 #include "frame/dialog.h"
 #include "frame/palette.h"
@@ -10,6 +12,11 @@ namespace td {
 namespace {
 
 constexpr double degrees_per_phase = 30;
+constexpr double panel_scale = 1.2;
+constexpr double gun_scale = 0.75;
+constexpr double piece_scale = 0.5;
+constexpr double light_scale = 0.9;
+constexpr double waiting_star_scale = 0.6;
 
 /// Draws a message in the middle of `area`, as large as it can be without spilling out.
 void draw_message(Canvas& canvas, std::string_view message, const Box& area, double alpha) {
@@ -30,14 +37,27 @@ void draw_message(Canvas& canvas, std::string_view message, const Box& area, dou
 
 /// A gun's picture points up and is held by its grip; here it lies level, about its middle.
 void draw_gun_about(Canvas& canvas, Pic gun, Vec2 middle, double alpha) {
-    constexpr double scale = 0.75;
     const PictureInfo& size = info(gun);
     const Vec2 middle_to_grip{size.height / 2 - size.origin.y, size.origin.x - size.width / 2};
-    canvas.sprite(gun, middle + middle_to_grip * scale, {.scale = scale, .angle = ui_info::gun_angle, .alpha = alpha});
+    canvas.sprite(gun, middle + middle_to_grip * gun_scale,
+                  {.scale = gun_scale, .angle = ui_info::gun_angle, .alpha = alpha});
 }
 
 }  // namespace
 
+/// The sizes a box's button is drawn at: as it pops in, at rest and pressed.
+constexpr std::array button_sizes{Buttons::popping_in, Buttons::Scales{}.rest, Buttons::Scales{}.pressed};
+
+// A message and a question, with their buttons.
+void ui_info::expect(Canvas& canvas) {
+    canvas.expect(Pic::spr_ui_notice, 0, panel_scale);
+    for (const double size : button_sizes) {
+        for (const int face : {face_ok, face_blank}) canvas.expect(Pic::spr_ui_btn, face, size);
+    }
+}
+
+// Reading a page takes longer than a frame. A box comes in from all but unseen, so its first frame leaves its pictures
+// out and only asks for them, and the next finds them read.
 void ui_info::draw(Canvas& canvas) {
     phase_ += 0.1;
     alpha = panel_.alpha();
@@ -45,24 +65,42 @@ void ui_info::draw(Canvas& canvas) {
 
     const auto screen = canvas.on_screen();
     const auto centred = canvas.transformed({.origin = {x, y + bob_and_slide}});
+    if (!std::exchange(drawn_, true)) {
+        expect_own_pictures(canvas);
+        return draw_words(canvas);
+    }
     draw_panel(canvas);
     if (shows_prize()) draw_prize(canvas);
     draw_words(canvas);
     if (type == info_wait) {
-        canvas.sprite(Pic::s_star, {0, 60}, {.scale = 0.6, .angle = phase_ * degrees_per_phase, .alpha = alpha});
+        canvas.sprite(Pic::s_star, {0, 60},
+                      {.scale = waiting_star_scale, .angle = phase_ * degrees_per_phase, .alpha = alpha});
     }
     for (const Button button : {btn_first, btn_second, btn_ok, btn_details, btn_close}) {
         if (buttons_.is_on(button)) draw_button(canvas, button);
     }
 }
 
+void ui_info::expect_own_pictures(Canvas& canvas) const {
+    canvas.expect(Pic::spr_ui_notice, 0, panel_scale);
+    if (type == info_wait) canvas.expect(Pic::s_star, 0, waiting_star_scale);
+    for (const Button button : {btn_first, btn_second, btn_ok, btn_details, btn_close}) {
+        if (!buttons_.is_on(button)) continue;
+        const auto [face, face_frame] = face_of(button);
+        for (const double size : button_sizes) canvas.expect(face, face_frame, size);
+    }
+    if (!shows_prize()) return;
+    canvas.expect(Pic::spr_ef_light, 0, light_scale);
+    if (shows_gun()) return canvas.expect(sp, 0, gun_scale);
+    for (const Pic piece : {sp, sp2}) canvas.expect(piece, 0, piece_scale);
+}
+
 void ui_info::draw_panel(Canvas& canvas) const {
     constexpr Vec2 centre{0, -8};
-    constexpr double scale = 1.2;
     const double sway = std::sin(phase_ / 5);
     canvas.sprite(Pic::spr_ui_notice, centre + Vec2{std::sin(phase_), sway} * 10,
-                  {.scale = scale, .angle = 2 * sway, .tint = colours::dark_grey, .alpha = alpha / 2});
-    canvas.sprite(Pic::spr_ui_notice, centre, {.scale = scale, .alpha = alpha});
+                  {.scale = panel_scale, .angle = 2 * sway, .tint = colours::dark_grey, .alpha = alpha / 2});
+    canvas.sprite(Pic::spr_ui_notice, centre, {.scale = panel_scale, .alpha = alpha});
 }
 
 void ui_info::draw_words(Canvas& canvas) const {
@@ -77,11 +115,14 @@ void ui_info::draw_words(Canvas& canvas) const {
 
 void ui_info::draw_prize(Canvas& canvas) const {
     constexpr Vec2 stand{0, -55};
-    canvas.sprite(Pic::spr_ef_light, stand, {.scale = 0.9, .angle = phase_ * degrees_per_phase, .alpha = alpha * 0.7});
+    canvas.sprite(Pic::spr_ef_light, stand,
+                  {.scale = light_scale, .angle = phase_ * degrees_per_phase, .alpha = alpha * 0.7});
     if (shows_gun()) {
         draw_gun_about(canvas, sp, stand, alpha);
     } else {
-        for (const Pic piece : {sp, sp2}) canvas.sprite(piece, stand + Vec2{0, 4}, {.scale = 0.5, .alpha = alpha});
+        for (const Pic piece : {sp, sp2}) {
+            canvas.sprite(piece, stand + Vec2{0, 4}, {.scale = piece_scale, .alpha = alpha});
+        }
     }
 
     const std::string_view name = s_get_str(shows_gun() ? txt_gun_name : txt_name_sp, sp_id);
@@ -107,15 +148,19 @@ std::string_view ui_info::caption(Button button) const {
     }
 }
 
+std::pair<Pic, int> ui_info::face_of(Button button) const {
+    const bool is_long = type == info_two_choice && button != btn_close;
+    const int icon = button == btn_close ? face_close : face_ok;
+    return {is_long ? Pic::spr_ui_longbtn : Pic::spr_ui_btn, caption(button).empty() ? icon : face_blank};
+}
+
 void ui_info::draw_button(Canvas& canvas, Button button) const {
     const Vec2 at = buttons_.at(button) - position();
     const double scale = buttons_.scale(button);
     const std::string_view label = caption(button);
-    const bool is_long = type == info_two_choice && button != btn_close;
-    const Pic face = is_long ? Pic::spr_ui_longbtn : Pic::spr_ui_btn;
-    const int icon = button == btn_close ? face_close : face_ok;
+    const auto [face, face_frame] = face_of(button);
 
-    canvas.sprite(face, at, {.frame = label.empty() ? icon : face_blank, .scale = scale, .alpha = alpha});
+    canvas.sprite(face, at, {.frame = face_frame, .scale = scale, .alpha = alpha});
     canvas.text(label, at - Vec2{0, 3}, {.scale = scale, .alpha = alpha, .fit = info(face).width * scale * 0.8});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,9 @@ public:
     void post_league(const Form& form, Awaited awaited);
 
     void receive(const HttpAnswer& answer);
+    bool awaits(RequestKind kind) const {
+        return std::ranges::any_of(pending_, [kind](const Pending& pending) { return pending.awaited.kind == kind; });
+    }
 
 private:
     struct Pending {

@@ -84,6 +84,8 @@ void net::leave_once_told() {
 }
 
 void net::draw(Canvas& canvas) {
+    // A registration that the player has seen sent ends in a box: a welcome, or the network's absence.
+    if (exchange.awaits(RequestKind::initial)) ui_info::expect(canvas);
     if (!offline_banner_is_due()) return;
     atime += 0.1;
     const double blink = 0.5 * std::sin(atime) + 0.5;

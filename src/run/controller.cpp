@@ -145,6 +145,11 @@ void system::settle() {
     if (player* const hero = find<player>()) hero->die = die_dying;
 }
 
+void system::expect_start(Canvas& canvas) {
+    player::expect_at_start(canvas);
+    GunPanel::expect(canvas, game().g_gunid);
+}
+
 void system::run_open_league() const { create<ui_high>({}, game().g_mode, pp == phase_title); }
 
 void system::draw(Canvas& canvas) {

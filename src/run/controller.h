@@ -93,6 +93,8 @@ public:
     void settle();
     /// Opens the league screen on the mode's tab. Only the title lets the player sign up.
     void run_open_league() const;
+    /// Says what a run about to begin draws in its first frames.
+    static void expect_start(Canvas& canvas);
 
 private:
     void draw_up_line_ups();

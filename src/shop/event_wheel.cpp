@@ -146,6 +146,9 @@ void sys_event::wheel_pick(int slot) {
 
 void sys_event::draw(Canvas& canvas) {
     const auto screen = canvas.on_screen();
+    // A shop opens as the press on its slot is let go, or at once if it is the only one.
+    const std::optional<int> opening = btn_num() == 1 ? std::optional(0) : buttons_.pressed();
+    if (opening) sys_choose::expect_board(canvas, shops_[*opening]);
     for (int slot = 0; slot < btn_num(); ++slot) draw_slot(canvas, slot);
 }
 

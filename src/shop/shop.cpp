@@ -159,7 +159,7 @@ void sys_choose::unfold(player& hero) {
     if (zoom_in_on(hero.position(), 98)) view_isok = true;
     if (view_isok) lamp_time = SC_V_TO(lamp_time, 1, 0.1);
 
-    alpha = SC_V_TO(alpha, 1, 0.05);
+    alpha = SC_V_TO(alpha, 1, fade_step);
     if (alpha < 1) return;
     if (!std::exchange(guide_ini, true)) welcome(hero);
     buttons_.pop_in();

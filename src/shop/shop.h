@@ -66,6 +66,8 @@ public:
     void on_create() override;
     void step() override;
     void draw(Canvas& canvas) override;
+    /// Says what the first frames of a shop about to open draw: its board, as it begins to grow in.
+    static void expect_board(Canvas& canvas, ShopType type);
 
 private:
     struct Slot {
@@ -76,6 +78,7 @@ private:
 
     static constexpr int hold_ticks = 20;  ///< A press this long opens an offer's card.
     static constexpr int ticks_between_boxes = 6;
+    static constexpr double fade_step = 0.05;  ///< The opacity that the board gains each tick, and its size.
 
     void lay_out();
     void plan_advertisements();
@@ -102,6 +105,8 @@ private:
     void shop_wear_texts(const player& hero);
     double box_scale(int slot) const;
     void draw_board(Canvas& canvas) const;
+    void expect_what_pops_in(Canvas& canvas) const;
+    bool offers_free_gold() const;
     void draw_slot(Canvas& canvas, int slot) const;
     void draw_keep_button(Canvas& canvas, int column) const;
     void draw_title(Canvas& canvas) const;

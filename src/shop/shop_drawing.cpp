@@ -33,6 +33,9 @@ enum Caption : int {
 };
 
 constexpr double at_rest = Buttons::Scales{}.rest;
+constexpr double box_size = 0.78;
+constexpr double padlock_size = 0.6;
+constexpr double halo_size = 1.2;   ///< Of the free gold's halo, beside its button.
 constexpr double chest_drop = 230;  ///< How much lower the chest's title hangs.
 
 /// The two corners beside the hero are this wide on either side of their middles.
@@ -73,13 +76,17 @@ void draw_dots(Canvas& canvas, const Box& felt, double drift, double alpha) {
     }
 }
 
-/// As large as its box allows. A gun lies on the diagonal.
-void draw_goods(Canvas& canvas, const Offer& offer, double alpha) {
+/// As large as its box allows.
+double goods_scale(const Offer& offer) {
     const Pic picture = offer.s_getpic();
+    const double room = offer.type == offer_gun ? (offer.thrown ? 170 : 145) : offer.type == offer_outfit ? 124 : 100;
+    return room / std::max(info(picture).width, info(picture).height);
+}
+
+/// A gun lies on the diagonal.
+void draw_goods(Canvas& canvas, const Offer& offer, double alpha) {
     const bool gun = offer.type == offer_gun;
-    const double room = gun ? (offer.thrown ? 170 : 145) : offer.type == offer_outfit ? 124 : 100;
-    const double scale = room / std::max(info(picture).width, info(picture).height);
-    draw_centred(canvas, picture, {}, {.scale = scale, .angle = gun ? -50.0 : 0, .alpha = alpha});
+    draw_centred(canvas, offer.s_getpic(), {}, {.scale = goods_scale(offer), .angle = gun ? -50.0 : 0, .alpha = alpha});
 }
 
 /// A gun's or an outfit's number, level and mark, along the top of its box.
@@ -132,6 +139,7 @@ void sys_choose::draw(Canvas& canvas) {
     if (alpha <= 0) return;
     const auto screen = canvas.on_screen();
     if (buttons_.pressed() == btn_bag) ui_bag::expect(canvas);
+    if (!guide_ini) expect_what_pops_in(canvas);
     draw_board(canvas);
     for (int slot = 0; slot < slot_count; ++slot) draw_slot(canvas, slot);
     for (int column = 0; column < shop_columns; ++column) draw_keep_button(canvas, column);
@@ -159,18 +167,45 @@ void sys_choose::draw_board(Canvas& canvas) const {
     draw_dots(canvas, Box::around({0, 14}, 310, info(board).height / 2 - 54), atime / 2, alpha);
 }
 
+bool sys_choose::offers_free_gold() const { return ad_show && ad_isopen(); }
+
+void sys_choose::expect_board(Canvas& canvas, ShopType type) {
+    canvas.expect(type == store_chest ? Pic::shop_board_low : Pic::shop_board, 0, sinpro(fade_step));
+}
+
+// Once the board has grown in, the boxes and the buttons pop in, a tenth of their size more each tick: meanwhile their
+// pictures are asked for, at each size they pass.
+void sys_choose::expect_what_pops_in(Canvas& canvas) const {
+    for (double size = Buttons::popping_in; !above(size, at_rest); size += Buttons::popping_in) {
+        for (int slot = 0; slot < slot_count; ++slot) {
+            if (!has_button(slot)) continue;
+            canvas.expect(Pic::offer_box, 0, size / at_rest * box_size);
+            if (closed(slot)) {
+                canvas.expect(Pic::padlock, 0, size / at_rest * padlock_size);
+            } else {
+                canvas.expect(offer(slot).s_getpic(), 0, size / at_rest * goods_scale(offer(slot)));
+            }
+        }
+        for (const Pic button : {Pic::btn_boss_line, Pic::btn_exit, Pic::btn_refresh, Pic::btn_keep}) {
+            canvas.expect(button, 0, size);
+        }
+        if (!offers_free_gold()) continue;
+        canvas.expect(Pic::btn_free_gold, 0, size);
+        canvas.expect(Pic::rune_halo, 0, halo_size * size);
+    }
+}
+
 double sys_choose::box_scale(int slot) const {
     const double shrunk = 0.1 * std::max(anit - slot * ticks_between_boxes, 0);
     return (buttons_.scale(slot) - shrunk) / at_rest;
 }
 
 void sys_choose::draw_slot(Canvas& canvas, int slot) const {
-    constexpr double box_size = 0.78;
     if (!has_button(slot) || at_most(box_scale(slot), 0)) return;
     const auto local = placed(canvas, button_at(slot), box_scale(slot));
     if (closed(slot)) {
         canvas.sprite(Pic::offer_box, {}, {.scale = box_size, .alpha = 0.2 * alpha});
-        return canvas.sprite(Pic::padlock, {}, {.scale = 0.6, .alpha = 0.8 * alpha});
+        return canvas.sprite(Pic::padlock, {}, {.scale = padlock_size, .alpha = 0.8 * alpha});
     }
 
     // An empty kept slot is a box like any other, with the picture of an empty place in it.
@@ -263,10 +298,11 @@ void sys_choose::draw_coming_bosses(Canvas& canvas) const {
 }
 
 void sys_choose::draw_free_gold(Canvas& canvas) const {
-    if (!ad_show || !ad_isopen()) return;
+    if (!offers_free_gold()) return;
     const Vec2 at = button_at(btn_free_gold);
     const double scale = buttons_.scale(btn_free_gold);
-    canvas.sprite(Pic::rune_halo, at, {.scale = 1.2 * scale, .angle = 50 * atime, .tint = col_gold, .alpha = alpha});
+    canvas.sprite(Pic::rune_halo, at,
+                  {.scale = halo_size * scale, .angle = 50 * atime, .tint = col_gold, .alpha = alpha});
     draw_button(canvas, Pic::btn_free_gold, cap_free_gold, at, scale, alpha);
 }
 

@@ -8,13 +8,17 @@
 #include <thread>
 
 #include "assets/pictures.h"
+#include "combat/enemy/bosses.h"
 #include "combat/enemy/enemy.h"
+#include "combat/loot.h"
 #include "frame/effects/lights.h"
 #include "frame/slots.h"
 #include "harness/duel.h"
 #include "harness/local_server.h"
+#include "harness/places.h"
 #include "harness/shopping.h"
 #include "harness/theatre_visit.h"
+#include "hub/collection.h"
 #include "hub/screens/bag.h"
 #include "hub/screens/dictionary.h"
 #include "hub/screens/settings_screen.h"
@@ -24,6 +28,7 @@
 #include "run/controller.h"
 #include "run/run_end.h"
 #include "runtime/canvas.h"
+#include "shop/event_wheel.h"
 
 namespace td {
 namespace {
@@ -60,6 +65,10 @@ protected:
         create<ui_bag>();
     }
 };
+
+/// Those the game opens at or offers: the large setting on a screen too short for it is 697 x 1240.
+constexpr std::array every_window_size{SDL_Point{360, 640}, SDL_Point{540, 960}, SDL_Point{697, 1240},
+                                       SDL_Point{720, 1280}};
 
 std::string size_name(const testing::TestParamInfo<SDL_Point>& size) {
     return fmt::format("{}x{}", size.param.x, size.param.y);
@@ -163,7 +172,7 @@ TEST_P(Shown, TheDeathZoomAndTheResultFindTheirPagesAskedForAhead) {
 }
 
 // The title comes up behind a veil, which waits while the box that greets a new player stands: its pictures are read
-// while the splash shows and the box stands, but for the gears that the title picks as it opens.
+// while the splash shows and the box stands, every set of gears that it may pick as it opens among them.
 TEST_P(Shown, TheTitleFindsItsPagesAskedForDuringTheSplashAndBehindTheVeil) {
     PictureAtlas& pictures = display.renderer().pictures();
     launch();
@@ -176,10 +185,100 @@ TEST_P(Shown, TheTitleFindsItsPagesAskedForDuringTheSplashAndBehindTheVeil) {
     EXPECT_LE(pictures.take_most_unforeseen_pages(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindowSize, Shown,
-                         testing::Values(SDL_Point{360, 640}, SDL_Point{540, 960}, SDL_Point{697, 1240},
-                                         SDL_Point{720, 1280}),
-                         size_name);
+/// A screen that opens as the player presses a button, or as the game has it open: the press, or what leads up to it,
+/// says what the screen's first frames will draw.
+struct Opening {
+    const char* name;
+    void (*arrive)(Duel&);  ///< Up to the screen before.
+    void (*open)(Duel&);    ///< The press, or what opens the screen.
+    bool (*opened)();
+    int first_frames = ticks_per_second;  ///< Those that find their pages asked for, from the one that opens it.
+};
+
+constexpr Vec2 title_settings{540, 50};
+
+void on_the_title(Duel& duel) {
+    duel.skip_tutorial();
+    duel.launch_to_title();
+    duel.tick(ticks_per_second);
+}
+/// Somebody who has seen the theatre's manual, which opens over it on a first visit.
+void on_the_title_again(Duel& duel) {
+    duel.store("first", 1);
+    on_the_title(duel);
+}
+void in_the_theatre(Duel& duel) {
+    TheatreVisit(duel).enter(2400);
+    duel.tick(ticks_per_second);
+}
+/// The wheel of shops turns up once a boss is beaten. The coins it drops are swept away, lest their sparkle on reaching
+/// the hero be counted with the shop.
+void on_the_wheel(Duel& duel) {
+    duel.start_run();
+    duel.skip_to_floor(5, affix::attack_1);
+    duel.foe().hp = 0;
+    boss_event(0, duel.foe().cc);
+    duel.tick_until(exists<sys_event>);
+    destroy_all<o_gold>();
+}
+/// The wheel opens the plain shop at once if that is all it offers.
+void pick_the_plain_shop(Duel& duel) {
+    if (!duel.tick_until([] { return !exists<sys_event>() || find<sys_event>()->takes_input(); })) return;
+    if (const sys_event* wheel = find<sys_event>()) {
+        const auto plain = std::ranges::find(wheel->shops(), store_plain) - wheel->shops().begin();
+        duel.tap(wheel->slot_at(static_cast<int>(plain)));
+    }
+}
+
+const auto openings = std::to_array<Opening>({
+    // The splash's first frame reads its logo, and the counter takes it in the frame after.
+    {"TheBoxThatSaysTheNetworkCantBeReached", [](Duel& duel) { duel.launch(), duel.tick(2); },
+     [](Duel& duel) { duel.skip_splash(); }, exists<ui_info>},
+    {"TheBoxOfANewGun", on_the_title, [](Duel&) { s_star_notice(collect_new_gun, 30, 0, 1); }, exists<ui_info>},
+    {"TheRunFromTheTitle", on_the_title, [](Duel& duel) { duel.tap(Duel::start_band); }, exists<player>},
+    // The view opens on the stage, and then pans up to the board, whose pictures come into sight unforeseen: the first
+    // frames are the stage's.
+    {"TheTheatreFromTheTitle", on_the_title_again, [](Duel& duel) { duel.tap(places::theatre); }, exists<sys_level>,
+     10},
+    {"TheSettingsFromTheTitle", on_the_title, [](Duel& duel) { duel.tap(title_settings); }, exists<ui_setting>},
+    {"TheDictionaryFromTheTheatre", in_the_theatre, [](Duel& duel) { TheatreVisit(duel).click(HubButton::gun_book); },
+     exists<sys_dic>},
+    {"TheSettingsFromTheTheatre", in_the_theatre, [](Duel& duel) { TheatreVisit(duel).click(HubButton::settings); },
+     exists<ui_setting>},
+    {"TheShopFromTheWheel", on_the_wheel, pick_the_plain_shop, exists<sys_choose>},
+});
+
+class Opens : public Duel, public testing::TestWithParam<std::tuple<Opening, SDL_Point>> {
+protected:
+    OffscreenDisplay display{std::get<1>(GetParam()).x, std::get<1>(GetParam()).y, asset_folder()};
+
+    Opens() {
+        fake.glyphs.real = &display.typefaces();
+        show_frames = [&](const DrawList& list) { display.renderer().draw(list); };
+    }
+};
+
+// Pages take longer to read than a frame lasts. A screen's first frames, and those that bring it in, find what they
+// draw asked for in a frame before.
+TEST_P(Opens, FindingItsPagesAskedForAhead) {
+    const Opening& opening = std::get<0>(GetParam());
+    PictureAtlas& pictures = display.renderer().pictures();
+    opening.arrive(*this);
+    pictures.take_most_unforeseen_pages();
+    opening.open(*this);
+    ASSERT_TRUE(tick_until(opening.opened, 5 * ticks_per_second));
+    tick(opening.first_frames);
+    EXPECT_EQ(pictures.take_most_unforeseen_pages(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowSize, Opens,
+                         testing::Combine(testing::ValuesIn(openings), testing::ValuesIn(every_window_size)),
+                         [](const auto& test) {
+                             const SDL_Point size = std::get<1>(test.param);
+                             return fmt::format("{}_{}x{}", std::get<0>(test.param).name, size.x, size.y);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowSize, Shown, testing::ValuesIn(every_window_size), size_name);
 
 /// Once what grows in or zooms has come to rest, every picture is drawn from a copy at least as large as it appears, or
 /// from the largest there is. Some of what these screens show never holds still: the bag's ring pulses, the theatre's

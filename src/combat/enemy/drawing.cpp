@@ -7,12 +7,14 @@
 #include "frame/effects/particles.h"
 #include "frame/game.h"
 #include "frame/palette.h"
+#include "run/screens/boss_bar.h"
 #include "run/shooter.h"
 
 namespace td {
 namespace {
 
 constexpr double deepest_ice = 150;
+constexpr double breath = 0.03;
 
 }  // namespace
 
@@ -21,6 +23,9 @@ void enemy::draw(Canvas& canvas) {
     if (ice > 0) at = at + Vec2{random_real(-2, 2), random_real(-2, 2)} * (ice / deepest_ice);
     atime2 += 0.1 * game().GAME_SPEED;
 
+    // It walks in from beside the screen, where what it draws is passed over: its pictures are asked for meanwhile.
+    if (pp == walking_in) expect_figure(canvas);
+    if (pp == walking_in && boss > 0) BossBar::expect(canvas, boss_res);
     draw_figure(canvas, at, boss > 0 ? colours::white : cc, colours::white, alpha);
     enemy_draw_debuff(canvas, at);
     if (alive()) {
@@ -32,9 +37,15 @@ void enemy::draw(Canvas& canvas) {
 
 Vec2 enemy::head_bob() const { return polar(std::abs(std::sin(atime2)) * 2, rotation + 270); }
 
+double enemy::girth() const { return boss > 0 ? img_xscale : img_xscale / 2; }
+
+void enemy::expect_figure(Canvas& canvas) const {
+    canvas.expect(sprb, 0, std::max(std::abs(girth()) + breath, std::abs(img_yscale)));
+    canvas.expect(sprh, 0, std::abs(img_xscale));
+}
+
 void enemy::draw_figure(Canvas& canvas, Vec2 at, Colour body_tint, Colour head_tint, double opacity) const {
-    const double girth = boss > 0 ? img_xscale : img_xscale / 2;
-    const Scale breathing{girth * img_dir + std::sin(atime2) * 0.03, img_yscale};
+    const Scale breathing{girth() * img_dir + std::sin(atime2) * breath, img_yscale};
     canvas.sprite(sprb, at, {.scale = breathing, .angle = rotation, .tint = body_tint, .alpha = opacity});
     draw_head(canvas, at, head_tint, opacity);
 }

@@ -184,6 +184,8 @@ private:
     // drawing.cpp
     Vec2 head_bob() const;
     void draw_figure(Canvas& canvas, Vec2 at, Colour body_tint, Colour head_tint, double opacity) const;
+    double girth() const;  ///< The body's width, beside its picture's.
+    void expect_figure(Canvas& canvas) const;
     void draw_head(Canvas& canvas, Vec2 at, Colour colour, double opacity) const;
     void enemy_draw_debuff(Canvas& canvas, Vec2 at) const;
     void draw_gun(Canvas& canvas, Vec2 at);

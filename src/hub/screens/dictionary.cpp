@@ -38,6 +38,11 @@ constexpr auto tabs = std::to_array<TabLayout>({
 constexpr int btn_close = tabs.size();  // The buttons below it are the tabs.
 
 constexpr Vec2 first_entry{120, 300};
+constexpr double ticks_popping = 14;  ///< An entry grows in over these.
+constexpr double wallpaper_pitch = 180;
+constexpr double current_tab_scale = 1.05;
+constexpr double other_tab_scale = 0.82;
+constexpr double close_scale = 0.6;
 constexpr double column_pitch = 160;
 constexpr double header_edge = 230;  ///< An entry above this is sliding away under the header.
 constexpr double scrolled_page = 800;
@@ -54,6 +59,24 @@ Vec2 exit_path(bool grid, double x) {
 }  // namespace
 
 sys_dic& open_dictionary(sys_dic::Tab tab) { return create<sys_dic>({}, tab); }
+
+// The entries of the first page, as they begin to pop in and once they have, and the header.
+void sys_dic::expect(Canvas& canvas, Tab first) {
+    const TabLayout& layout = layout_of(first);
+    const bool grid = first == Tab::guns;
+    for (int id = 1; id <= layout.count; ++id) {
+        const double top = first_entry.y + layout.row_pitch * ((id - 1) / layout.columns);
+        if (top > screen_height + 100) break;
+        const DictionaryEntry entry = layout.entry(id);
+        for (const double popped : {1 / ticks_popping, 1.0}) entry.expect(canvas, grid, popped);
+    }
+    canvas.expect(Pic::dictionary_icon, static_cast<int>(first), 1);
+    canvas.expect(Pic::dictionary_header, 0, 1);
+    for (int tab = 0; tab < btn_close; ++tab) {
+        canvas.expect(tabs[tab].button, 0, static_cast<Tab>(tab) == first ? current_tab_scale : other_tab_scale);
+    }
+    canvas.expect(Pic::spr_ui_btn, face_close, close_scale);
+}
 
 void sys_dic::on_create() {
     depth = depths::screens;
@@ -156,14 +179,15 @@ void sys_dic::open_card(int id) const {
 void sys_dic::draw(Canvas& canvas) {
     const auto screen = canvas.on_screen();
     canvas.rectangle(screen_box, {.colour = layout_of(type).background, .alpha = alpha});
-    draw_wallpaper(canvas, Pic::dictionary_icon, 180, atime, {.frame = static_cast<int>(type), .alpha = 0.1 * alpha});
+    draw_wallpaper(canvas, Pic::dictionary_icon, wallpaper_pitch, atime,
+                   {.frame = static_cast<int>(type), .alpha = 0.1 * alpha});
     for (const DictionaryEntry& entry : entries_) draw_entry(canvas, entry);
     draw_header(canvas);
 }
 
 void sys_dic::draw_entry(Canvas& canvas, const DictionaryEntry& entry) const {
     const Vec2 at = place_of(entry.id);
-    const double popped = clamp01((ticks_on_tab_ - 2 * (entry.id - 1)) / 14.0);
+    const double popped = clamp01((ticks_on_tab_ - 2 * (entry.id - 1)) / ticks_popping);
     const double staying = clamp01(1 + (at.y - header_edge) / 50);
     if (popped == 0 || staying == 0 || at.y > screen_height + 100) return;
 
@@ -179,11 +203,12 @@ void sys_dic::draw_header(Canvas& canvas) const {
     for (int tab = 0; tab < btn_close; ++tab) {
         const bool current = static_cast<Tab>(tab) == type;
         const Colour light = current ? colours::white : colours::silver;
-        canvas.sprite(tabs[tab].button, header_.at(tab),
-                      {.scale = header_.scale(tab) * alpha * (current ? 1.05 : 0.82), .tint = light});
+        canvas.sprite(
+            tabs[tab].button, header_.at(tab),
+            {.scale = header_.scale(tab) * alpha * (current ? current_tab_scale : other_tab_scale), .tint = light});
     }
     canvas.sprite(Pic::spr_ui_btn, header_.at(btn_close),
-                  {.frame = face_close, .scale = 0.6 * header_.scale(btn_close) * alpha});
+                  {.frame = face_close, .scale = close_scale * header_.scale(btn_close) * alpha});
 }
 
 }  // namespace td

@@ -25,6 +25,9 @@ public:
     void step() override;
     void draw(Canvas& canvas) override;
 
+    /// Says what the first frames of the dictionary open at `first` will draw, for a press that is about to open it.
+    static void expect(Canvas& canvas, Tab first);
+
 private:
     enum class State { fading_in, open, closing };
 

@@ -14,6 +14,7 @@ namespace {
 using Line = DictionaryEntry::Line;
 
 constexpr double box_scale = 0.7;
+constexpr double padlock_scale = 0.42;
 
 Line heading(TextTable names, int id) { return {std::string(s_get_str(names, id)), Font::f_text, 0.95}; }
 
@@ -98,8 +99,15 @@ void DictionaryEntry::draw_row(Canvas& canvas, double clock, double alpha) const
     }
 }
 
+void DictionaryEntry::expect(Canvas& canvas, bool cell, double size) const {
+    canvas.expect(Pic::offer_box, 0, size * box_scale);
+    if (!cell) canvas.expect(Pic::dictionary_row, 0, size);
+    for (const Pic piece : {portrait.body, portrait.head}) canvas.expect(piece, 0, size * portrait_scale);
+    if (locked()) canvas.expect(Pic::padlock, 0, size * padlock_scale);
+}
+
 void DictionaryEntry::draw_marks(Canvas& canvas, double alpha) const {
-    if (locked()) canvas.sprite(Pic::padlock, {38, 36}, {.scale = 0.42, .alpha = alpha});
+    if (locked()) canvas.sprite(Pic::padlock, {38, 36}, {.scale = padlock_scale, .alpha = alpha});
     if (level > 0) {
         canvas.text(fmt::format("+{}", level), {70, -54},
                     {.font = Font::font, .align = Align::right, .scale = 0.5, .colour = col_yellow, .alpha = alpha});

@@ -32,6 +32,8 @@ struct DictionaryEntry {
 
     void draw_cell(Canvas& canvas, double clock, double alpha) const;
     void draw_row(Canvas& canvas, double clock, double alpha) const;
+    /// Says what `draw_cell` or `draw_row` will draw, `size` times as large.
+    void expect(Canvas& canvas, bool cell, double size) const;
 
 private:
     bool locked() const { return level < 0; }

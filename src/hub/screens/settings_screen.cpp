@@ -74,6 +74,8 @@ struct Slider {
     }
 };
 
+constexpr Scale profile_scale{0.9, 0.8};
+
 constexpr Slider music_slider{"音乐", 500};
 constexpr Slider effects_slider{"音效", 630};
 
@@ -251,9 +253,20 @@ void ui_setting::draw(Canvas& canvas) {
     effects_slider.draw(canvas, app().sound_gain, shown);
 }
 
+void ui_setting::expect(Canvas& canvas) {
+    canvas.expect(Pic::profile_plate, 0, std::max(profile_scale.x, profile_scale.y));
+    for (const Pic slider : {Pic::slider_track, Pic::slider_fill, Pic::slider_knob}) canvas.expect(slider, 0, 1);
+    // The buttons pop in from a tenth of their size once the screen is shown, and grow as they are pressed.
+    const Buttons::Scales sizes;
+    for (const double size : {Buttons::popping_in, sizes.rest, sizes.pressed}) {
+        canvas.expect(Pic::spr_ui_btn, face_close, size);
+        for (const ButtonLayout& layout : labelled_buttons) canvas.expect(layout.picture, 0, size);
+    }
+}
+
 void ui_setting::draw_profile(Canvas& canvas) const {
     const double shown = panel_.alpha();
-    canvas.sprite(Pic::profile_plate, {screen_centre.x, 195}, {.scale = {0.9, 0.8}, .alpha = shown});
+    canvas.sprite(Pic::profile_plate, {screen_centre.x, 195}, {.scale = profile_scale, .alpha = shown});
     canvas.text(name_str, {screen_centre.x, 152}, {.scale = 0.85, .alpha = shown, .fit = 440});
     canvas.text(id_str, {screen_centre.x, 192},
                 {.font = Font::t_font, .scale = 1.15, .colour = col_red, .alpha = shown, .fit = 510});

@@ -39,6 +39,8 @@ public:
     void run_timers() override { signature_cool_down_.tick(); }
     void step() override;
     void draw(Canvas& canvas) override;
+    /// Says what the screen's first frames will draw, for a press that is about to open it.
+    static void expect(Canvas& canvas);
 
 private:
     /// What the platform's text input is open for.

@@ -42,6 +42,10 @@ public:
     void run_timers() override;
     void step() override;
     void draw(Canvas& canvas) override;
+    /// Says what the theatre's first frames draw of the stage that the view opens on, for a press that is about to
+    /// open it.
+    static void expect(Canvas& canvas);
+    static constexpr double back_curtain_height = 1.1;  ///< Beside its picture's.
 
 private:
     enum class State { open, leaving };
@@ -53,6 +57,7 @@ private:
     bool offers(HubButton button) const;
     void read_controls();
     void hub_button(HubButton button);
+    void expect_what_a_press_opens(Canvas& canvas) const;
     void act_on(Reply reply);
 
     void buy_show(Show show);

@@ -39,6 +39,10 @@ public:
     bool under_pointer() const;
     std::optional<HubButton> track(bool listening);
     void pop_in() { buttons_.pop_in(); }
+    std::optional<HubButton> pressed() const {
+        const std::optional<int> index = buttons_.pressed();
+        return index ? std::optional(static_cast<HubButton>(*index)) : std::nullopt;
+    }
 
     /// 1 at rest, more while pressed, and less as it pops in.
     double size(HubButton button) const;

@@ -1,4 +1,6 @@
 #include "assets/pictures.h"
+#include "hub/screens/dictionary.h"
+#include "hub/screens/settings_screen.h"
 #include "hub/screens/wallpaper.h"
 #include "hub/theatre/stage/bodies.h"
 #include "hub/theatre/stage/scenery.h"
@@ -16,9 +18,34 @@ void sys_level::draw(Canvas& canvas) {
     stops.draw_arrows(canvas, look());
     counter_.draw(canvas, look());
     if (show_phy) draw_physics_overlay(canvas);
+    expect_what_a_press_opens(canvas);
     if (below(alpha, 1)) {
+        // The room comes out of the night, and so does the show that the stage has begun behind it.
+        if (pp == State::open) canvas.expect_unveiling();
         const auto screen = canvas.on_screen();
         draw_night_wallpaper(canvas, 1 - alpha);
+    }
+}
+
+void sys_level::expect(Canvas& canvas) {
+    for (const Pic set :
+         {Pic::theatre_tile, Pic::theatre_hangings, Pic::theatre_spotlight, Pic::stage_gallery, Pic::stage_apron,
+          Pic::theatre_curtain, Pic::theatre_drape, Pic::theatre_valance, Pic::theatre_band}) {
+        canvas.expect(set, 0, 1);
+    }
+    canvas.expect(Pic::theatre_back_curtain, 0, back_curtain_height);
+}
+
+// A button opens its screen as the press is let go, a frame or more later: the screen is asked for meanwhile.
+void sys_level::expect_what_a_press_opens(Canvas& canvas) const {
+    const std::optional<HubButton> pressed = buttons_.pressed();
+    if (!pressed) return;
+    switch (*pressed) {
+        case HubButton::gun_book: return sys_dic::expect(canvas, sys_dic::Tab::guns);
+        case HubButton::boss_book: return sys_dic::expect(canvas, sys_dic::Tab::bosses);
+        case HubButton::outfit_book: return sys_dic::expect(canvas, sys_dic::Tab::outfits);
+        case HubButton::settings: return ui_setting::expect(canvas);
+        default: return;
     }
 }
 

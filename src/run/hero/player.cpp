@@ -11,6 +11,7 @@
 #include "run/hero/view_shake.h"
 #include "run/loadout/items.h"
 #include "run/loadout/loadout.h"
+#include "runtime/canvas.h"
 #include "runtime/fields.h"
 
 namespace td {
@@ -18,19 +19,23 @@ namespace {
 
 bool is_gun(int id) { return within(id, 1, gun_count); }
 
-int hero_to_play() {
-    int& chosen = game().g_hero;
-    if (game().g_mode != mode_arcade) return chosen = whole(SC_INI_R("g_hero", hero_cube));
-    if (online().r_hero > -1) return chosen = online().r_hero;
-    return game().g_load_status ? chosen : hero_cube;
+/// The hero picked on the theatre's hero floor, or the one that a league or a saved run lays down.
+int hero_for_run() {
+    if (game().g_mode != mode_arcade) return whole(SC_INI_R("g_hero", hero_cube));
+    if (online().r_hero > -1) return online().r_hero;
+    return game().g_load_status ? game().g_hero : hero_cube;
 }
+
+int hero_to_play() { return game().g_hero = hero_for_run(); }
+
+constexpr double own_scale = 0.7;
 
 }  // namespace
 
 void player::on_create() {
     move_to({-20, location_y});
     depth = depths::hero;
-    set_scale(0.7);
+    set_scale(own_scale);
     cc = Colour::from_hsv(random_real(255), 255, 255);
     item_sp[isp_wolf_cap] = 5;
     BGM_MSG(bgm_battle);
@@ -49,6 +54,14 @@ void player::on_create() {
         run->p_lucky = p_lucky;
     }
     take_signature_items();
+}
+
+// No outfit is worn before the first shop. The pictures are drawn at half the hero's size.
+void player::expect_at_start(Canvas& canvas) {
+    const int hero = hero_for_run();
+    const HeroLook look = get_hero_spr(within(hero, 0, hero_count - 1) ? hero : hero_cube);
+    for (const Pic piece : {look.body, look.head}) canvas.expect(piece, 0, own_scale * 0.5);
+    canvas.expect(s_getgun(game().g_gunid), 0, gun_scale);
 }
 
 void player::take_up_collection() {

@@ -162,6 +162,8 @@ public:
 
     void fields(Fields& f);
     void on_create() override;
+    /// Says what the hero of a run about to begin will draw in its first frames: its own figure, and its gun.
+    static void expect_at_start(Canvas& canvas);
     void run_timers() override;
     void step() override;
     void end_step() override;

@@ -15,6 +15,8 @@ constexpr Vec2 bar_corner{47, 250};
 constexpr Vec2 bar_size{626, 24};
 
 // Readings of the bar's clock.
+constexpr double res_scale = 1.1;
+constexpr double ammunition_scale = 0.46;
 constexpr double shake_over = 5 * pi;
 constexpr double burst_over = 6 * pi;
 
@@ -23,7 +25,7 @@ void draw_ammunition(Canvas& canvas, double rounds, double alpha) {
     if (rounds <= 0) return;
     canvas.rectangle(Box::around({545, emblem.y}, 68, 32),
                      {.colour = colours::ink, .alpha = 0.85 * alpha, .corner = 32});
-    canvas.sprite(Pic::s_gunnum, {510, emblem.y}, {.frame = 1, .scale = 0.46, .alpha = alpha});
+    canvas.sprite(Pic::s_gunnum, {510, emblem.y}, {.frame = 1, .scale = ammunition_scale, .alpha = alpha});
     canvas.text(number_text(rounds), {562, emblem.y},
                 {.font = Font::font,
                  .scale = 0.7,
@@ -47,6 +49,15 @@ void BossBar::draw(Canvas& canvas, system& run) {
     }
 }
 
+// The skull wobbles by a tenth of its size.
+void BossBar::expect(Canvas& canvas, int res) {
+    canvas.expect(Pic::spr_ui_res, res, res_scale);
+    canvas.expect(Pic::sprite27_skull_1123, 0, 0.7);
+    canvas.expect(Pic::s_gunnum, 1, ammunition_scale);
+    canvas.expect(Pic::s_life_bar, 0, 1);
+    canvas.expect(Pic::boss_bar_fill, 0, 1);
+}
+
 void BossBar::draw_alive(Canvas& canvas, system& run) const {
     Vec2 at = emblem;
     if (below(run.atime3, shake_over)) {
@@ -60,7 +71,7 @@ void BossBar::draw_alive(Canvas& canvas, system& run) const {
     // The bar shows as far as its clock has run; each report of the boss's life sets it past full view.
     const double shown = std::min(run.atime3 / (3 * pi), 1.0);
     const double wobble = std::sin(run.atime3);
-    canvas.sprite(Pic::spr_ui_res, at, {.frame = run.bossres, .scale = 1.1, .alpha = shown});
+    canvas.sprite(Pic::spr_ui_res, at, {.frame = run.bossres, .scale = res_scale, .alpha = shown});
     canvas.sprite(Pic::sprite27_skull_1123, at, {.scale = 0.6 + 0.1 * wobble, .angle = 2 * wobble, .alpha = shown});
     draw_ammunition(canvas, run.b_num, shown);
     draw_bar(canvas, run, shown, shown);

@@ -11,6 +11,8 @@ class system;
 class BossBar {
 public:
     void draw(Canvas& canvas, system& run);
+    /// Says what the bar of a boss about to fight, with resistance `res`, will draw as it comes in.
+    static void expect(Canvas& canvas, int res);
 
 private:
     void draw_alive(Canvas& canvas, system& run) const;

@@ -1,6 +1,7 @@
 #include "run/screens/difficulty_emblem.h"
 
 #include "assets/pictures.h"
+#include "frame/settings.h"
 #include "frame/slots.h"
 #include "runtime/canvas.h"
 
@@ -51,9 +52,26 @@ constexpr auto stars = std::to_array<Star>({
 
 constexpr std::array words{"-简单-", "-困难-", "-噩梦-"};
 
+constexpr int gear_sets = 15;
+
 }  // namespace
 
-void DifficultyEmblem::shuffle_gears() { gear_index = random_int(0, 14); }
+void DifficultyEmblem::shuffle_gears() { gear_index = random_int(0, gear_sets - 1); }
+
+// The splash asks before the slots are filled, from the setting that fills them.
+void DifficultyEmblem::expect_any_gears(Canvas& canvas) {
+    const int chosen = std::clamp<int>(whole(SC_INI_R("g_hard", diff_easy)), diff_easy, diff_nightmare);
+    for (const Gear& gear : gears) {
+        if (gear.from > chosen) continue;
+        for (int set = 0; set < gear_sets; ++set) canvas.expect(Pic::spr_gear, set + gear.frame, gear.scale);
+    }
+}
+
+void DifficultyEmblem::expect_gears(Canvas& canvas, Difficulty shown) const {
+    for (const Gear& gear : gears) {
+        if (gear.from <= shown) canvas.expect(Pic::spr_gear, gear_index + gear.frame, gear.scale);
+    }
+}
 
 void DifficultyEmblem::title_draw_hard(Canvas& canvas, double atime, double button_scale, double alpha) {
     const Difficulty chosen = difficulty();

@@ -33,16 +33,26 @@ void GunPanel::slide(Place& place, const Place& target) {
     place = {SC_VS_TO(place.muzzle, target.muzzle), SC_VS_TO(place.size, target.size)};
 }
 
+void GunPanel::expect(Canvas& canvas, int gun_in_hand) {
+    const Pic gun = s_getgun(gun_in_hand);
+    canvas.expect(gun, 0, gun_scale(gun, in_hand));
+    canvas.expect(Pic::spr_ui_res_w, s_get_gunres(gun_in_hand), rank_scale(in_hand));
+}
+
+double GunPanel::gun_scale(Pic gun, const Place& place) {
+    constexpr double longest = 142;
+    return place.size / 100 * std::min(longest / info(gun).height, 0.5);
+}
+
 /// A gun's picture points up; here it is laid on its side, pointing left.
 void GunPanel::draw_gun(Canvas& canvas, int gun_id, const Place& place, double alpha) {
-    constexpr double longest = 142;
     const Pic gun = s_getgun(gun_id);
     const double size = place.size / 100;
-    const double scale = size * std::min(longest / info(gun).height, 0.5);
+    const double scale = gun_scale(gun, place);
     const Vec2 grip = place.muzzle + Vec2{scale * info(gun).origin.y, 0};
     canvas.sprite(gun, grip, {.scale = {scale, -scale}, .angle = 270, .alpha = alpha});
     canvas.sprite(Pic::spr_ui_res_w, place.muzzle + Vec2{15, 26} * size,
-                  {.frame = s_get_gunres(gun_id), .scale = 0.3 * size, .alpha = alpha});
+                  {.frame = s_get_gunres(gun_id), .scale = rank_scale(place), .alpha = alpha});
 }
 
 }  // namespace td

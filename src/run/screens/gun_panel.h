@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/geometry.h"
+#include "runtime/picture.h"
 
 namespace td {
 
@@ -11,6 +12,8 @@ class system;
 class GunPanel {
 public:
     void draw(Canvas& canvas, system& run);
+    /// Says what the panel will draw in a run that is about to begin.
+    static void expect(Canvas& canvas, int gun_in_hand);
 
 private:
     /// Where a gun is shown. The size is in percent, which suits the easing.
@@ -22,6 +25,8 @@ private:
     static constexpr Place in_reserve{{600, 1178}, 80};
 
     static void slide(Place& place, const Place& target);
+    static double gun_scale(Pic gun, const Place& place);
+    static double rank_scale(const Place& place) { return 0.3 * place.size / 100; }
     static void draw_gun(Canvas& canvas, int gun_id, const Place& place, double alpha);
 
     Place held_ = in_hand;

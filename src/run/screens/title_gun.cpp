@@ -8,6 +8,7 @@
 #include "frame/effects/spawners.h"
 #include "frame/game.h"
 #include "run/hero/player.h"
+#include "runtime/canvas.h"
 
 namespace td {
 namespace {
@@ -15,6 +16,13 @@ namespace {
 constexpr double gun_length = 400;
 constexpr double muzzle_distance = 280;
 constexpr double shot_speed = 60;
+constexpr double flash_scale = 3;
+constexpr double glow_scale = 1;
+
+/// Every copy that a picture growing from `from` to `to` times its size passes through, whatever the window's size.
+void expect_growing(Canvas& canvas, Pic picture, double from, double to) {
+    for (double size = from; size < to * 1.25; size *= 1.25) canvas.expect(picture, 0, std::min(size, to));
+}
 
 }  // namespace
 
@@ -31,10 +39,20 @@ void o_biggun::shoot_at(Vec2 target) {
     rotation = heading - 90;
 
     app().shake_timer.set(10);
-    c_ef_fire(muzzle, 3, heading);
-    c_ef_glow(muzzle, 1);
+    c_ef_fire(muzzle, flash_scale, heading);
+    c_ef_glow(muzzle, glow_scale);
     SC_Sound(Sound::title_gun, 1.3);
     create<o_bigbu>(muzzle, target);
+}
+
+// The glow spreads to several times its size as it fades, and the confetti that the shot bursts into lands around a
+// ring that grows as large.
+void o_biggun::expect_shot(Canvas& canvas) {
+    canvas.expect(Pic::muzzle_flash, 0, flash_scale);
+    canvas.expect(Pic::bullet, 0, 1);
+    expect_growing(canvas, Pic::glow, glow_scale, 6 * glow_scale);
+    for (const double size : {0.7, 1.1}) canvas.expect(Pic::p_confetti, 0, size);
+    expect_growing(canvas, Pic::p_ring, 0.1, 4.6);
 }
 
 void o_biggun::step() {

@@ -9,6 +9,8 @@ class o_biggun final : public Instance {
 public:
     /// Turns and fires at a point of the title.
     void shoot_at(Vec2 target);
+    /// Says what a shot will draw, for a press that is about to set one off.
+    static void expect_shot(Canvas& canvas);
 
     void on_create() override;
     void step() override;

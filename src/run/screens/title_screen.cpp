@@ -8,6 +8,7 @@
 #include "frame/slots.h"
 #include "frame/texts/texts.h"
 #include "hub/screens/settings_screen.h"
+#include "hub/theatre/theatre.h"
 #include "online/net.h"
 #include "online/requests.h"
 #include "run/controller.h"
@@ -91,8 +92,10 @@ bool may_choose(TitleScreen::Button button) {
     }
 }
 
+Difficulty next_difficulty() { return static_cast<Difficulty>((difficulty() + 1) % (diff_nightmare + 1)); }
+
 void step_difficulty() {
-    const int next = (difficulty() + 1) % (diff_nightmare + 1);
+    const Difficulty next = next_difficulty();
     set_v2s(slot_diff, next);
     SC_INI_W("g_hard", next);
 }
@@ -174,10 +177,24 @@ void TitleScreen::draw(Canvas& canvas, const system& run) {
     draw_emblem(canvas, run);
     draw_band(canvas, run);
     draw_buttons(canvas, run);
+    expect_what_a_press_sets_off(canvas);
+}
+
+// A press takes effect as it is let go, a frame or more later, and the big gun fires then: what the shot and the
+// screen that opens will draw is asked for meanwhile.
+void TitleScreen::expect_what_a_press_sets_off(Canvas& canvas) const {
+    const std::optional<int> pressed = buttons_.pressed();
+    if (pressed || band_held_) o_biggun::expect_shot(canvas);
+    if (band_held_) system::expect_start(canvas);
+    if (pressed == btn_settings) ui_setting::expect(canvas);
+    if (pressed == btn_difficulty) emblem_.expect_gears(canvas, next_difficulty());
+    // The theatre opens once the shot has landed on its button.
+    if (pressed == btn_theatre || (gtype == btn_theatre && choice_delay_.running())) sys_level::expect(canvas);
 }
 
 void TitleScreen::expect(Canvas& canvas) {
     for (const MenuButton& button : menu) button.expect(canvas);
+    DifficultyEmblem::expect_any_gears(canvas);
     canvas.expect(Pic::title_name, 0, title_name_scale);
     canvas.expect(Pic::s_star, 0, badge_star_scale);
     canvas.expect(Pic::s_star, 0, milestone_scale);

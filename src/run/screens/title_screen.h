@@ -33,8 +33,8 @@ public:
     void draw(Canvas& canvas, const system& run);
     /// All that is shown while the player has no name.
     void draw_name_prompt(Canvas& canvas);
-    /// Says what the title's first frames draw in front of the veil, before it has opened: its gears and its gun are
-    /// picked as it opens.
+    /// Says what the title's first frames draw in front of the veil, before it has opened: its gun is picked as it
+    /// opens, and so is the set of gears, of which all that may be shown are asked for.
     static void expect(Canvas& canvas);
 
 private:
@@ -45,6 +45,7 @@ private:
     void draw_band(Canvas& canvas, const system& run) const;
     void draw_buttons(Canvas& canvas, const system& run) const;
     void draw_emblem(Canvas& canvas, const system& run);
+    void expect_what_a_press_sets_off(Canvas& canvas) const;
 
     Buttons buttons_;
     DifficultyEmblem emblem_;

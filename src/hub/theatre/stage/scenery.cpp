@@ -16,7 +16,8 @@ constexpr double ledge_overhang = 125;  ///< So much of the ledge's picture lies
 void draw_back_of_stage(Canvas& canvas, const sys_level& hub) {
     const double sway = std::sin(hub.curtain.atime2);
     const Colour ccbg = stage_colour(hub.shows.cca);
-    canvas.sprite(Pic::theatre_back_curtain, {-8 + 4 * sway, 778}, {.scale = {1.025, 1.1}, .tint = ccbg});
+    canvas.sprite(Pic::theatre_back_curtain, {-8 + 4 * sway, 778},
+                  {.scale = {1.025, sys_level::back_curtain_height}, .tint = ccbg});
     canvas.sprite(Pic::theatre_hangings, {3 * sway, 0});
 
     for (const int side : {-1, 1}) {
