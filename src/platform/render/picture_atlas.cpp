@@ -301,11 +301,17 @@ void PictureAtlas::load_pages_read_ahead() {
     }
 }
 
+// The frame under way counts from nought again, so that what it waited for before the call is not told twice.
 int PictureAtlas::take_most_pages_waited_for() {
-    return std::max(std::exchange(most_waited_for_, 0), pages_waited_for());
+    const int most = std::max(std::exchange(most_waited_for_, 0), pages_waited_for());
+    read_here_ = 0;
+    waited_ = false;
+    return most;
 }
 
-int PictureAtlas::take_most_unforeseen_pages() { return std::max(std::exchange(most_unforeseen_, 0), unforeseen_); }
+int PictureAtlas::take_most_unforeseen_pages() {
+    return std::max(std::exchange(most_unforeseen_, 0), std::exchange(unforeseen_, 0));
+}
 
 // A smaller window draws smaller copies, but a zoomed tower behind the result screen holds 32 MiB even at 360 x 640.
 std::size_t PictureAtlas::ceiling() const {
