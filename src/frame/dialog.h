@@ -143,7 +143,8 @@ private:
 
     void expect_own_pictures(Canvas& canvas) const;
     void draw_panel(Canvas& canvas) const;
-    void draw_words(Canvas& canvas) const;
+    /// Or, `ahead` of its first frame with them, only says what they will be.
+    void draw_words(Canvas& canvas, bool ahead = false) const;
     void draw_prize(Canvas& canvas) const;
     void draw_button(Canvas& canvas, Button button) const;
 
@@ -151,7 +152,7 @@ private:
     Buttons buttons_;
     Answer call_c_id = answer_ok;  ///< What the player chose.
     double phase_ = 0;             ///< Drives the bobbing and the turning.
-    bool drawn_ = false;           ///< Since its first frame, which only asks for its pictures.
+    bool drawn_ = false;           ///< Since its first frame, which only asks for its pictures and words.
 };
 
 /// Opens a box over those that are open: `s_call_info(info_confirm, "…").answers_to(*this, back_rename)`.

@@ -18,8 +18,8 @@ constexpr double piece_scale = 0.5;
 constexpr double light_scale = 0.9;
 constexpr double waiting_star_scale = 0.6;
 
-/// Draws a message in the middle of `area`, as large as it can be without spilling out.
-void draw_message(Canvas& canvas, std::string_view message, const Box& area, double alpha) {
+/// Draws a message in the middle of `area`, as large as it can be without spilling out, or says that it will.
+void draw_message(Canvas& canvas, std::string_view message, const Box& area, double alpha, bool ahead) {
     constexpr double largest = 1.5;
     constexpr double smallest = 0.9;
     constexpr double spacing = 26;
@@ -31,8 +31,10 @@ void draw_message(Canvas& canvas, std::string_view message, const Box& area, dou
         lines = wrap_text(Font::t_font, words, area.width() / scale);
         if (line_count(lines) * spacing * scale <= area.height() || at_most(scale, smallest)) break;
     }
+    const TextStyle style{.font = Font::t_font, .scale = scale, .alpha = alpha, .spacing = spacing};
+    if (ahead) return canvas.expect_text(lines, style);
     const auto clip = canvas.clipped(area.grown(30));
-    canvas.text(lines, area.centre(), {.font = Font::t_font, .scale = scale, .alpha = alpha, .spacing = spacing});
+    canvas.text(lines, area.centre(), style);
 }
 
 /// A gun's picture points up and is held by its grip; here it lies level, about its middle.
@@ -56,8 +58,9 @@ void ui_info::expect(Canvas& canvas) {
     }
 }
 
-// Reading a page takes longer than a frame. A box comes in from all but unseen, so its first frame leaves its pictures
-// out and only asks for them, and the next finds them read.
+// Reading a page takes longer than a frame, and making the letters of a message a few milliseconds. A box comes in from
+// all but unseen, so its first frame leaves its pictures and words out and only asks for them, and the next finds them
+// ready.
 void ui_info::draw(Canvas& canvas) {
     phase_ += 0.1;
     alpha = panel_.alpha();
@@ -67,7 +70,7 @@ void ui_info::draw(Canvas& canvas) {
     const auto centred = canvas.transformed({.origin = {x, y + bob_and_slide}});
     if (!std::exchange(drawn_, true)) {
         expect_own_pictures(canvas);
-        return draw_words(canvas);
+        return draw_words(canvas, true);
     }
     draw_panel(canvas);
     if (shows_prize()) draw_prize(canvas);
@@ -103,14 +106,15 @@ void ui_info::draw_panel(Canvas& canvas) const {
     canvas.sprite(Pic::spr_ui_notice, centre, {.scale = panel_scale, .alpha = alpha});
 }
 
-void ui_info::draw_words(Canvas& canvas) const {
+void ui_info::draw_words(Canvas& canvas, bool ahead) const {
     const bool titled = type == info_ad_offer || type == info_two_choice;
     if (titled) {
-        canvas.text(with_line_breaks(text_title), {0, -102},
-                    {.font = Font::t_font, .scale = 1.8, .colour = col_yellow, .alpha = alpha, .fit = 360});
+        const TextStyle style{.font = Font::t_font, .scale = 1.8, .colour = col_yellow, .alpha = alpha, .fit = 360};
+        ahead ? canvas.expect_text(with_line_breaks(text_title), style)
+              : canvas.text(with_line_breaks(text_title), {0, -102}, style);
     }
     const double top = titled && !text_title.empty() ? -75 : -128;
-    draw_message(canvas, text, {-255, top, 255, 72}, alpha);
+    draw_message(canvas, text, {-255, top, 255, 72}, alpha, ahead);
 }
 
 void ui_info::draw_prize(Canvas& canvas) const {

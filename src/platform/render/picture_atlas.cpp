@@ -195,8 +195,9 @@ const PictureAtlas::Copy* PictureAtlas::usable(const Copies& copies, const Copy&
     return smaller != copies.sizes.rend() ? &*smaller : nullptr;
 }
 
-// A large copy has a page to itself. Once its picture takes another copy, as in a zoom, it goes at once, unless the
-// picture is drawn at its size elsewhere in this frame.
+// A large copy has a page to itself. Once its picture has to load another copy, as in a zoom, it goes at once, unless
+// the picture is drawn at its size elsewhere in this frame. One whose next copy was read ahead and is loaded already
+// gives way to the budget.
 void PictureAtlas::let_go_of_other_copies(const Copies& copies) {
     for (const Copy& other : copies.sizes) {
         Page& page = pages_[other.page];

@@ -186,6 +186,9 @@ SoftwareDevice::SoftwareDevice(SDL_Window* window)
     // Without this, SDL would put the surface on the screen through OpenGL, which is what the device avoids.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!find_surface()) sdl_failed("can't draw in the window");
+    // The system gives a surface's memory as it is first written: here, rather than in the first frame's time.
+    const SDL_Rect whole{0, 0, output_.width, output_.height};
+    raster::fill(output_, whole, whole, raster::opaque(colours::black));
 }
 
 SoftwareDevice::SoftwareDevice(SDL_Point size, Threads threads)
