@@ -95,8 +95,6 @@ void Canvas::patch(Pic picture, const Box& part, const std::array<Vec2, 4>& corn
     for (const Vec2 at : corners) list_.vertices.push_back(vertex({at, style.tint, style.alpha}));
 }
 
-void Canvas::expect(Pic picture, int frame, double scale) { expect(picture, frame, scale, 0); }
-
 void Canvas::expect(Pic picture, int frame, double scale, double grows_to) {
     if (picture != no_picture) {
         list_.expected.push_back({picture, wrap_frame(picture, frame), narrow(scale), narrow(grows_to)});

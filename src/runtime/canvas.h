@@ -87,9 +87,9 @@ public:
     void text(std::string_view text, Vec2 at, const TextStyle& style = {});
     /// Draws nothing, but says that a screen about to open will draw a frame of `picture` at `scale` times its size on
     /// the design screen, so that it can be got ready.
-    void expect(Pic picture, int frame, double scale);
-    /// The same for one that will grow from `scale` to `grows_to` as it is drawn, frame by frame.
-    void expect(Pic picture, int frame, double scale, double grows_to);
+    /// One that will grow from `scale` to `grows_to` as it is drawn, frame by frame, has every copy it passes got
+    /// ready.
+    void expect(Pic picture, int frame, double scale, double grows_to = 0);
     /// Draws nothing, but says that a screen about to open will draw `text` in this style on the design screen, however
     /// faint, so that its letters can be got ready.
     void expect_text(std::string_view text, const TextStyle& style = {});

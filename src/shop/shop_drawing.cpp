@@ -174,25 +174,22 @@ void sys_choose::expect_board(Canvas& canvas, ShopType type) {
 }
 
 // Once the board has grown in, the boxes and the buttons pop in, a tenth of their size more each tick: meanwhile their
-// pictures are asked for, at each size they pass.
+// pictures are asked for, at every size they grow through.
 void sys_choose::expect_what_pops_in(Canvas& canvas) const {
-    for (double size = Buttons::popping_in; !above(size, at_rest); size += Buttons::popping_in) {
-        for (int slot = 0; slot < slot_count; ++slot) {
-            if (!has_button(slot)) continue;
-            canvas.expect(Pic::offer_box, 0, size / at_rest * box_size);
-            if (closed(slot)) {
-                canvas.expect(Pic::padlock, 0, size / at_rest * padlock_size);
-            } else {
-                canvas.expect(offer(slot).s_getpic(), 0, size / at_rest * goods_scale(offer(slot)));
-            }
-        }
-        for (const Pic button : {Pic::btn_boss_line, Pic::btn_exit, Pic::btn_refresh, Pic::btn_keep}) {
-            canvas.expect(button, 0, size);
-        }
-        if (!offers_free_gold()) continue;
-        canvas.expect(Pic::btn_free_gold, 0, size);
-        canvas.expect(Pic::rune_halo, 0, halo_size * size);
+    const auto growing = [&](Pic picture, double size) {
+        canvas.expect(picture, 0, Buttons::popping_in / at_rest * size, size);
+    };
+    for (int slot = 0; slot < slot_count; ++slot) {
+        if (!has_button(slot)) continue;
+        growing(Pic::offer_box, box_size);
+        closed(slot) ? growing(Pic::padlock, padlock_size) : growing(offer(slot).s_getpic(), goods_scale(offer(slot)));
     }
+    for (const Pic button : {Pic::btn_boss_line, Pic::btn_exit, Pic::btn_refresh, Pic::btn_keep}) {
+        growing(button, at_rest);
+    }
+    if (!offers_free_gold()) return;
+    growing(Pic::btn_free_gold, at_rest);
+    growing(Pic::rune_halo, halo_size * at_rest);
 }
 
 double sys_choose::box_scale(int slot) const {

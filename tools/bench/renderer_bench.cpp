@@ -46,7 +46,20 @@ struct Swarm {
     }
 };
 
-/// The two take turns, so that whatever else the machine is doing weighs on both alike.
+/// Times a frame each of `ours` and `bare` by turns, so that whatever else the machine is doing weighs on both alike,
+/// and counts how many times as long ours takes.
+template <class Timing, class Ours, class Bare>
+void time_over_bare(benchmark::State& state, const Timing& seconds_to, const Ours& ours, const Bare& bare) {
+    double with_ours = 0, with_bare = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const double seconds = seconds_to(ours);
+        state.SetIterationTime(seconds);
+        with_ours += seconds;
+        with_bare += seconds_to(bare);
+    }
+    state.counters["over_bare"] = with_ours / with_bare;
+}
+
 void show_sprites(benchmark::State& state) {
     OffscreenDisplay display(720, 1280, asset_folder(), Drawing::sdl_renderer);
     const Swarm swarm(display.renderer().pictures(), 2000);
@@ -63,14 +76,7 @@ void show_sprites(benchmark::State& state) {
     };
 
     seconds_to(draw_list);  // Compiles the shaders.
-    double ours = 0, bare = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const double seconds = seconds_to(draw_list);
-        state.SetIterationTime(seconds);
-        ours += seconds;
-        bare += seconds_to(draw_bare);
-    }
-    state.counters["over_bare"] = ours / bare;
+    time_over_bare(state, seconds_to, draw_list, draw_bare);
 }
 BENCHMARK(show_sprites)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
@@ -98,14 +104,7 @@ void look_over_sprites(benchmark::State& state) {
         SDL_RenderGeometry(device.sdl(), nullptr, swarm.vertices.data(), static_cast<int>(swarm.vertices.size()),
                            swarm.indices.data(), static_cast<int>(swarm.indices.size()));
     };
-    double with_look = 0, without = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const double seconds = seconds_to(ours);
-        state.SetIterationTime(seconds);
-        with_look += seconds;
-        without += seconds_to(bare);
-    }
-    state.counters["over_bare"] = with_look / without;
+    time_over_bare(state, seconds_to, ours, bare);
 }
 BENCHMARK(look_over_sprites)->Arg(20'000)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 

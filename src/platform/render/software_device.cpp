@@ -44,6 +44,15 @@ private:
     Filter filter_;
 };
 
+/// `count` straight pixels, red first, as ours: in place too, since each is read whole before it is written.
+void premultiply_row(const std::uint8_t* from, void* to, int count) {
+    auto* const into = static_cast<std::uint8_t*>(to);
+    for (int x = 0; x < count; ++x, from += 4) {
+        const raster::Pixel pixel = raster::premultiplied(from[0], from[1], from[2], from[3]);
+        std::memcpy(into + std::ptrdiff_t{4} * x, &pixel, sizeof pixel);
+    }
+}
+
 SoftwareTexture& ours(Texture& texture) { return static_cast<SoftwareTexture&>(texture); }
 const SoftwareTexture& ours(const Texture& texture) { return static_cast<const SoftwareTexture&>(texture); }
 
@@ -186,9 +195,6 @@ SoftwareDevice::SoftwareDevice(SDL_Window* window)
     // Without this, SDL would put the surface on the screen through OpenGL, which is what the device avoids.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!find_surface()) sdl_failed("can't draw in the window");
-    // The system gives a surface's memory as it is first written: here, rather than in the first frame's time.
-    const SDL_Rect whole{0, 0, output_.width, output_.height};
-    raster::fill(output_, whole, whole, raster::opaque(colours::black));
 }
 
 SoftwareDevice::SoftwareDevice(SDL_Point size, Threads threads)
@@ -237,21 +243,15 @@ void SoftwareDevice::update(Texture& texture, const SDL_Rect& area, const void* 
     const auto* const first = static_cast<const std::uint8_t*>(pixels) +
                               static_cast<std::ptrdiff_t>(within.y - area.y) * pitch + (within.x - area.x) * 4;
     for (int y = 0; y < within.h; ++y) {
-        const std::uint8_t* from = first + static_cast<std::ptrdiff_t>(y) * pitch;
-        raster::Pixel* const to = image.row(within.y + y) + within.x;
-        for (int x = 0; x < within.w; ++x, from += 4) to[x] = raster::premultiplied(from[0], from[1], from[2], from[3]);
+        premultiply_row(first + static_cast<std::ptrdiff_t>(y) * pitch, image.row(within.y + y) + within.x, within.w);
     }
 }
 
-// A 32-bit surface's rows are whole pixels apart. Each pixel is read whole before it is written, as one of ours.
+// A 32-bit surface's rows are whole pixels apart.
 void SoftwareDevice::make_ready(SDL_Surface& pixels) const {
     for (int y = 0; y < pixels.h; ++y) {
         auto* const row = static_cast<std::uint8_t*>(pixels.pixels) + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
-        for (int x = 0; x < pixels.w; ++x) {
-            std::uint8_t* const from = row + 4 * x;
-            const raster::Pixel pixel = raster::premultiplied(from[0], from[1], from[2], from[3]);
-            std::memcpy(from, &pixel, sizeof pixel);
-        }
+        premultiply_row(row, row, pixels.w);
     }
 }
 

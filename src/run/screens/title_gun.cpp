@@ -19,11 +19,6 @@ constexpr double shot_speed = 60;
 constexpr double flash_scale = 3;
 constexpr double glow_scale = 1;
 
-/// Every copy that a picture growing from `from` to `to` times its size passes through, whatever the window's size.
-void expect_growing(Canvas& canvas, Pic picture, double from, double to) {
-    for (double size = from; size < to * 1.25; size *= 1.25) canvas.expect(picture, 0, std::min(size, to));
-}
-
 }  // namespace
 
 void o_biggun::on_create() {
@@ -50,9 +45,9 @@ void o_biggun::shoot_at(Vec2 target) {
 void o_biggun::expect_shot(Canvas& canvas) {
     canvas.expect(Pic::muzzle_flash, 0, flash_scale);
     canvas.expect(Pic::bullet, 0, 1);
-    expect_growing(canvas, Pic::glow, glow_scale, 6 * glow_scale);
+    canvas.expect(Pic::glow, 0, glow_scale, 6 * glow_scale);
     for (const double size : {0.7, 1.1}) canvas.expect(Pic::p_confetti, 0, size);
-    expect_growing(canvas, Pic::p_ring, 0.1, 4.6);
+    canvas.expect(Pic::p_ring, 0, 0.1, 4.6);
 }
 
 void o_biggun::step() {
